@@ -1,0 +1,28 @@
+#include "app/browserapplication.h"
+
+#include "browser/engine/enginewebview.h"
+#include "browser/frmbrowser.h"
+
+BrowserApplication::BrowserApplication()
+    : m_store(IniSettingsStore::defaultFilePath())
+{
+    // The store tells once when it cannot keep what the user sets.
+    QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
+        m_dialogs.messageBox(message, QStringLiteral("Brawlscope"));
+    });
+}
+
+BrowserApplication::~BrowserApplication()
+{
+    delete m_window;
+}
+
+frmBrowser *BrowserApplication::showMainWindow()
+{
+    m_window = new frmBrowser({new EngineWebView, &m_store, &m_dialogs, &m_companion});
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialogs.setParentWidget(m_window);
+    m_window->show();
+    m_window->activateWindow();
+    return m_window;
+}

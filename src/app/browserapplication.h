@@ -1,0 +1,28 @@
+#pragma once
+
+#include "browser/qtdialogs.h"
+#include "settings/inisettingsstore.h"
+#include "shell/builtintoolbarcompanion.h"
+
+#include <QPointer>
+
+class frmBrowser;
+
+/// Builds the real adapters and the main window around them. The one place
+/// in the program that constructs adapters.
+class BrowserApplication
+{
+public:
+    /// Opens the user's settings store.
+    BrowserApplication();
+    ~BrowserApplication();
+
+    /// Builds the main window on the real web engine and shows it.
+    frmBrowser *showMainWindow();
+
+private:
+    IniSettingsStore m_store;
+    QtDialogs m_dialogs;
+    BuiltinToolbarCompanion m_companion;
+    QPointer<frmBrowser> m_window;
+};

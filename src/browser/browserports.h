@@ -1,0 +1,16 @@
+#pragma once
+
+class Dialogs;
+class SettingsStore;
+class ToolbarCompanion;
+class WebView;
+
+/// The outside things the main window talks to. The window takes ownership
+/// of the web view widget; the others outlive the window.
+struct BrowserPorts
+{
+    WebView *webView = nullptr;
+    SettingsStore *store = nullptr;
+    Dialogs *dialogs = nullptr;
+    ToolbarCompanion *companion = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "browser/engine/engineenvironment.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace EngineEnvironment {
+
+void prepare()
+{
+    // The engine shares its GL contexts with the widgets it is shown in.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    if (geteuid() != 0)
+        return;
+    constexpr char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    constexpr char noSandbox[] = "--no-sandbox";
+    QByteArray flags = qgetenv(flagsVariable);
+    if (!flags.split(' ').contains(noSandbox)) {
+        flags = flags.isEmpty() ? QByteArray(noSandbox) : flags + ' ' + noSandbox;
+        qputenv(flagsVariable, flags);
+    }
+    std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
+}
+
+} // namespace EngineEnvironment

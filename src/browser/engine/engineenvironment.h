@@ -1,0 +1,13 @@
+#pragma once
+
+/// Settings the web engine reads once, when it starts; call before the
+/// QApplication is created.
+namespace EngineEnvironment {
+
+/// Adds the engine flags the program needs to whatever
+/// QTWEBENGINE_CHROMIUM_FLAGS already holds. As root the engine refuses to
+/// start with its sandbox on, so then (and only then) it is turned off, and
+/// the program says so on stderr.
+void prepare();
+
+} // namespace EngineEnvironment

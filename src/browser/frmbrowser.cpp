@@ -1,0 +1,188 @@
+#include "browser/frmbrowser.h"
+
+#include "browser/menutree.h"
+#include "browser/pageevents.h"
+#include "browser/twips.h"
+#include "browser/webview.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int ClientWidth = 17160;
+constexpr int ClientHeight = 12030;
+constexpr int ToolbarHeight = 660;
+constexpr int StatusBarHeight = 405;
+
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, const QString &accessibleName, QRect twipsRect)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(twipsRect);
+    return widget;
+}
+
+QFont labelFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
+    : QMainWindow(parent)
+    , m_ports(ports)
+{
+    setObjectName(QStringLiteral("frmBrowser"));
+    setWindowTitle(QStringLiteral("Brawlscope"));
+    setAccessibleName(QStringLiteral("Brawlscope"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/brawlscope.svg")));
+
+    buildMenuTree(menuBar());
+    buildControls();
+    m_pageEvents = new PageEvents(m_controls, this, this);
+
+    // The client area below the menu bar, status bar included.
+    m_client->resize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+}
+
+frmBrowser::~frmBrowser() = default;
+
+void frmBrowser::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+    BrowserControls &c = m_controls;
+
+    c.UCmoreToolbar = place(new QToolBar(m_client), "UCmoreToolbar", QStringLiteral("Companion toolbar"),
+                            Twips::rect(0, 1560, 19200, 390));
+    c.UCmoreToolbar->setMovable(false);
+    // The companion attaches to the toolbar's first child window.
+    auto *companionHost = new QWidget(c.UCmoreToolbar);
+    companionHost->setObjectName(QStringLiteral("UCmoreToolbarClient"));
+    c.UCmoreToolbar->addWidget(companionHost);
+    c.UCmoreToolbar->hide();
+
+    c.Toolbar1 = buildNavigationToolbar(m_client);
+    c.Toolbar1->setGeometry(Twips::rect(0, 0, ClientWidth, ToolbarHeight));
+    applyImageList(c.Toolbar1, m_imageList);
+    c.ImageList1 = &m_imageList;
+
+    c.Command2 = place(new QPushButton(QStringLiteral("Surf"), m_client), "Command2", QStringLiteral("Surf"),
+                       Twips::rect(11160, 720, 735, 375));
+    c.Command2->setDefault(true);
+    c.Command1 = place(new QPushButton(QStringLiteral("Search"), m_client), "Command1", QStringLiteral("Search"),
+                       Twips::rect(4680, 720, 1215, 375));
+    c.Text1 = place(new QLineEdit(QStringLiteral("Enter your search keyword here"), m_client), "Text1",
+                    QStringLiteral("Search keyword"), Twips::rect(2160, 720, 2415, 315));
+
+    c.Timer3 = new QTimer(this);
+    c.Timer3->setObjectName(QStringLiteral("Timer3"));
+    c.Timer3->setInterval(500);
+
+    c.StatusBar1 = place(new QStatusBar(m_client), "StatusBar1", QStringLiteral("Status"),
+                         Twips::rect(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight));
+    c.StatusBar1->setSizeGripEnabled(false);
+    static const int panelWidths[] = {1440, 9440, 1440};
+    static const char *const panelNames[] = {"Load state", "Status text", "Clock"};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new QLabel(c.StatusBar1);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setAccessibleName(QLatin1String(panelNames[i]));
+        panel->setFixedWidth(Twips::toPixels(panelWidths[i]));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        c.StatusBar1->addWidget(panel);
+        c.panels[i] = panel;
+    }
+
+    c.Combo1 = place(new QComboBox(m_client), "Combo1", QStringLiteral("Location"),
+                     Twips::rect(6960, 720, 4095, 315));
+    c.Combo1->setEditable(true);
+    c.Combo1->setInsertPolicy(QComboBox::NoInsert);
+
+    c.Picture1 = place(new QWidget(m_client), "Picture1", QStringLiteral("Page area"),
+                       Twips::rect(0, 1980, 8355, 7335));
+    c.WebBrowser1 = m_ports.webView;
+    c.WebBrowser1->setParent(c.Picture1);
+    place(c.WebBrowser1, "WebBrowser1", QStringLiteral("Page"), Twips::rect(0, 0, 8175, 9600));
+
+    c.TabStrip1 = place(new QTabBar(m_client), "TabStrip1", QStringLiteral("Sites"),
+                        Twips::rect(0, 1200, 6675, 375));
+    c.TabStrip1->setExpanding(false);
+    c.TabStrip1->setDrawBase(false);
+    c.TabStrip1->addTab(QString());
+
+    c.Label2 = place(new QLabel(QStringLiteral("Location:"), m_client), "Label2", QStringLiteral("Location:"),
+                     Twips::rect(6000, 720, 1095, 255));
+    c.Label2->setFont(labelFont());
+    c.Label1 = place(new QLabel(QStringLiteral("Search the Internet:"), m_client), "Label1",
+                     QStringLiteral("Search label"), Twips::rect(120, 720, 2055, 255));
+    c.Label1->setFont(labelFont());
+    c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // Keyboard order of the controls that take the focus.
+    setTabOrder(c.Text1, c.Command1);
+    setTabOrder(c.Command1, c.Combo1);
+    setTabOrder(c.Combo1, c.Command2);
+    setTabOrder(c.Command2, c.WebBrowser1);
+    setTabOrder(c.WebBrowser1, c.TabStrip1);
+}
+
+QAction *frmBrowser::menuItem(const QString &name) const
+{
+    return menuBar()->findChild<QAction *>(name);
+}
+
+bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        layoutDockedBars();
+        Form_Resize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBrowser::layoutDockedBars()
+{
+    // The navigation toolbar spans the top and the status bar the bottom.
+    BrowserControls &c = m_controls;
+    c.Toolbar1->setGeometry(0, 0, m_client->width(), Twips::toPixels(ToolbarHeight));
+    const int statusHeight = Twips::toPixels(StatusBarHeight);
+    c.StatusBar1->setGeometry(0, m_client->height() - statusHeight, m_client->width(), statusHeight);
+}
+
+void frmBrowser::Form_Resize()
+{
+    // Each assignment works in twips on the sizes current at that moment; one
+    // that would give a negative size is skipped and the next one runs.
+    BrowserControls &c = m_controls;
+    const int innerHeight = Twips::fromPixels(m_client->height());
+    const int innerWidth = Twips::fromPixels(m_client->width());
+    const auto assign = [](int twips, auto &&apply) {
+        if (twips >= 0)
+            apply(Twips::toPixels(twips));
+    };
+    assign(innerHeight - Twips::fromPixels(c.Picture1->y()) - 50, [&](int h) { c.Picture1->resize(c.Picture1->width(), h); });
+    assign(innerWidth - 2 * Twips::fromPixels(c.Picture1->x()), [&](int w) { c.Picture1->resize(w, c.Picture1->height()); });
+    assign(Twips::fromPixels(c.Picture1->height()) - 405, [&](int h) { c.WebBrowser1->resize(c.WebBrowser1->width(), h); });
+    assign(Twips::fromPixels(c.Picture1->width()), [&](int w) { c.WebBrowser1->resize(w, c.WebBrowser1->height()); });
+    assign(Twips::fromPixels(c.Picture1->width()), [&](int w) { c.TabStrip1->resize(w, c.TabStrip1->height()); });
+}

@@ -1,0 +1,99 @@
+#include "browser/navigationtoolbar.h"
+
+#include "browser/twips.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr auto PictureProperty = "picture";
+
+} // namespace
+
+const QList<ToolbarButton> &toolbarButtons()
+{
+    static const QList<ToolbarButton> buttons = {
+        {"back", "Back", 1},
+        {"forward", "Forward", 2},
+        {"stop", "Stop", 3},
+        {"refresh", "Refresh", 4},
+        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0},
+        {"home", "Home", 5},
+        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0},
+        {"one", "My favorite site", 6},
+        {"two", "My 2nd favorite site", 7},
+        {"three", "My 3rd favorite site", 8},
+        {"four", "My 4th favorite site", 9},
+        {"five", "My 5th favorite site", 10},
+        {"six", "My 6th favorite site", 11},
+        {"seven", "My 7th favorite site", 12},
+        {"eight", "My 8th favorite site", 13},
+        {"nine", "My 9th favorite site", 14},
+        {"ten", "My 10th favorite site", 15},
+    };
+    return buttons;
+}
+
+ImageList::ImageList()
+{
+    static const char *const files[] = {"left", "right", "stop", "refresh", "home",
+                                        "one", "two", "three", "four", "five",
+                                        "six", "seven", "eight", "nine", "ten"};
+    // SVG icons render lazily, at the size they are first shown.
+    for (const char *file : files)
+        m_pictures.append(QIcon(QLatin1String(":/icons/") + QLatin1String(file) + QLatin1String(".svg")));
+}
+
+QToolBar *buildNavigationToolbar(QWidget *parent)
+{
+    auto *toolbar = new QToolBar(parent);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setAccessibleName(QStringLiteral("Navigation"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(32, 32));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarButton &button : toolbarButtons()) {
+        if (!button.key) {
+            toolbar->addSeparator();
+            continue;
+        }
+        const QString tooltip = QLatin1String(button.tooltip);
+        QAction *action = toolbar->addAction(tooltip);
+        action->setObjectName(QLatin1String(button.key));
+        action->setToolTip(tooltip);
+        action->setData(QString()); // the button's tag
+        action->setProperty(PictureProperty, button.picture);
+        if (QWidget *widget = toolbar->widgetForAction(action)) {
+            widget->setObjectName(QLatin1String(button.key));
+            widget->setAccessibleName(tooltip);
+            widget->setFixedSize(Twips::toPixels(585), Twips::toPixels(570));
+        }
+    }
+    // Only the back button has a caption: one blank.
+    toolbarButton(toolbar, 1)->setText(QStringLiteral(" "));
+    return toolbar;
+}
+
+void applyImageList(QToolBar *toolbar, const ImageList &images)
+{
+    for (QAction *action : toolbar->actions()) {
+        const int picture = action->property(PictureProperty).toInt();
+        if (picture > 0 && picture <= images.count())
+            action->setIcon(images.picture(picture));
+    }
+}
+
+QAction *toolbarButton(QToolBar *toolbar, int index)
+{
+    const QList<QAction *> actions = toolbar->actions();
+    return index >= 1 && index <= actions.size() ? actions.at(index - 1) : nullptr;
+}

@@ -1,0 +1,68 @@
+#include "browser/pageevents.h"
+
+#include "browser/webview.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+PageEvents::PageEvents(const BrowserControls &controls, QWidget *window, QObject *parent)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_window(window)
+{
+    WebView *view = m_controls.WebBrowser1;
+    connect(view, &WebView::statusTextChange, this, &PageEvents::WebBrowser1_StatusTextChange);
+    connect(view, &WebView::commandStateChange, this, &PageEvents::WebBrowser1_CommandStateChange);
+    connect(view, &WebView::downloadBegin, this, &PageEvents::WebBrowser1_DownloadBegin);
+    connect(view, &WebView::downloadComplete, this, &PageEvents::WebBrowser1_DownloadComplete);
+    connect(view, &WebView::navigateComplete2, this, &PageEvents::WebBrowser1_NavigateComplete2);
+    connect(view, &WebView::documentComplete, this, &PageEvents::WebBrowser1_DocumentComplete);
+}
+
+void PageEvents::WebBrowser1_StatusTextChange(const QString &text)
+{
+    m_controls.panel(2)->setText(text);
+}
+
+void PageEvents::WebBrowser1_CommandStateChange()
+{
+    writeAddressBox();
+}
+
+void PageEvents::WebBrowser1_DownloadBegin()
+{
+    m_controls.panel(1)->setText(QStringLiteral("Getting Page..."));
+    m_controls.panel(2)->setText(QStringLiteral("Brawlscope is sending packets..."));
+}
+
+void PageEvents::WebBrowser1_DownloadComplete()
+{
+    m_controls.panel(1)->setText(QStringLiteral("Got it"));
+    m_controls.panel(2)->setText(m_controls.WebBrowser1->locationURL());
+}
+
+void PageEvents::WebBrowser1_NavigateComplete2()
+{
+    writeCaption();
+    m_controls.panel(2)->setText(m_controls.WebBrowser1->locationURL());
+    writeAddressBox();
+}
+
+void PageEvents::WebBrowser1_DocumentComplete()
+{
+    writeAddressBox();
+    writeCaption();
+}
+
+void PageEvents::writeCaption()
+{
+    // "[*]" in a title would otherwise be taken as Qt's modified marker.
+    QString name = m_controls.WebBrowser1->locationName();
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    m_window->setWindowTitle(QStringLiteral("Brawlscope - ") + name);
+}
+
+void PageEvents::writeAddressBox()
+{
+    m_controls.Combo1->setEditText(m_controls.WebBrowser1->locationURL());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "browser/browsercontrols.h"
+
+#include <QObject>
+
+/// Follows the web view: its six events rewrite the window caption, the
+/// address box and the first two status panels, whoever started the load.
+class PageEvents : public QObject
+{
+    Q_OBJECT
+public:
+    /// Listens to controls.WebBrowser1 and writes into window's caption.
+    PageEvents(const BrowserControls &controls, QWidget *window, QObject *parent);
+
+    void WebBrowser1_StatusTextChange(const QString &text);
+    void WebBrowser1_CommandStateChange();
+    void WebBrowser1_DownloadBegin();
+    void WebBrowser1_DownloadComplete();
+    void WebBrowser1_NavigateComplete2();
+    void WebBrowser1_DocumentComplete();
+
+private:
+    void writeCaption();
+    void writeAddressBox();
+
+    BrowserControls m_controls;
+    QWidget *m_window;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "browser/dialogs.h"
+
+#include <QPointer>
+
+/// Dialogs shown with Qt's standard modal dialogs, parented to a window.
+class QtDialogs final : public Dialogs
+{
+public:
+    /// Dialogs are modal to parent (may be null until the window exists).
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
+
+    QString inputBox(const QString &prompt, const QString &title, const QString &preset) override;
+    void messageBox(const QString &text, const QString &caption) override;
+    bool chooseColour(const QColor &initial, QColor *chosen) override;
+    QString openFile(const QString &filter) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};

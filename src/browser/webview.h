@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+/// The embedded web view as the window sees it: the operations the handlers
+/// use and the six events they follow. The real adapter wraps Qt WebEngine;
+/// tests plug in a fake. Focus, visibility and size are the QWidget's own.
+class WebView : public QWidget
+{
+    Q_OBJECT
+public:
+    /// Command ids of execWB.
+    enum Command { SaveAs = 4, Print = 6, PrintPreview = 7 };
+    /// Command ids of commandStateChange.
+    enum StateCommand { NavigateForward = 1, NavigateBack = 2 };
+
+    using QWidget::QWidget;
+    ~WebView() override = default;
+
+    /// Starts loading target (an address, a local path or any typed text).
+    /// Returns false only when the view refuses the target outright.
+    virtual bool navigate(const QString &target) = 0;
+    /// Opens the shell folder named by an item-ID list.
+    virtual bool navigate2(const QByteArray &itemIdList) = 0;
+    /// Goes one page back; false when there is no earlier page.
+    virtual bool goBack() = 0;
+    /// Goes one page forward; false when there is no later page.
+    virtual bool goForward() = 0;
+    /// Stops the current load.
+    virtual void stop() = 0;
+    /// Reloads the current page.
+    virtual void refresh() = 0;
+    /// Runs the view's own save-as, print or print preview on the current page.
+    virtual bool execWB(Command command, int option) = 0;
+    /// The current page's address as text.
+    virtual QString locationURL() const = 0;
+    /// The current page's name (normally its title).
+    virtual QString locationName() const = 0;
+    /// The view's automation object, handed to the toolbar companion.
+    virtual QObject *application() = 0;
+
+signals:
+    void statusTextChange(const QString &text);
+    void commandStateChange(int command, bool enabled);
+    void downloadBegin();
+    void downloadComplete();
+    void navigateComplete2(const QString &url);
+    void documentComplete(const QString &url);
+};

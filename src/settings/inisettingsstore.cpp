@@ -1,0 +1,148 @@
+#include "settings/inisettingsstore.h"
+
+#include "settings/settingskeys.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringTokenizer>
+
+namespace {
+
+bool isUnderstoodLine(QStringView line)
+{
+    if (line.startsWith(u'['))
+        return line.contains(u']');
+    return line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') || line.contains(u'=');
+}
+
+// QSettings skips what it cannot parse and leaves it out when it next writes
+// the file, so anything it could misread counts as damage worth a backup.
+bool isDamaged(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || data.contains('\0'))
+        return true;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(data);
+    if (utf8.hasError())
+        return true;
+    for (QStringView line : qTokenize(text, u'\n')) {
+        if (!isUnderstoodLine(line.trimmed()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore(const QString &filePath, QObject *parent)
+    : SettingsStore(parent)
+    , m_filePath(filePath)
+    , m_settings(filePath, QSettings::IniFormat)
+    , m_fileDamaged(isDamaged(filePath) || m_settings.status() == QSettings::FormatError)
+{
+}
+
+QString IniSettingsStore::defaultFilePath()
+{
+    const QLatin1StringView name(SettingsKeys::ApplicationName);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + u'/' + name + u'/' + name + QLatin1StringView(".ini");
+}
+
+QString IniSettingsStore::getSetting(const QString &section, const QString &key,
+                                     const QString &defaultValue)
+{
+    const QString path = section + u'/' + key;
+    if (const auto kept = m_unsavedValues.constFind(path); kept != m_unsavedValues.cend())
+        return *kept;
+
+    // Re-reads the file only when another copy has changed it since.
+    m_settings.sync();
+    const QVariant value = m_settings.value(path);
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted "a, b" written by hand reads back as a list.
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
+        return value.toStringList().join(QLatin1StringView(", "));
+    return value.toString();
+}
+
+void IniSettingsStore::saveSetting(const QString &section, const QString &key,
+                                   const QString &value)
+{
+    if (m_fileDamaged) {
+        m_fileDamaged = false;
+        // QSettings would rewrite the file without the parts it could not read.
+        if (!setDamagedFileAside()) {
+            m_keepInMemoryOnly = true;
+            reportCannotSave(tr("Brawlscope cannot save its settings to %1: the file there is damaged "
+                                "and could not be copied aside. Your changes will last until you "
+                                "close the program.")
+                                 .arg(QDir::toNativeSeparators(m_filePath)));
+        }
+    }
+
+    const QString path = section + u'/' + key;
+    if (m_keepInMemoryOnly) {
+        m_unsavedValues.insert(path, value);
+        return;
+    }
+
+    // sync() merges: it re-reads the file under a lock and adds only our change.
+    m_settings.setValue(path, value);
+    m_settings.sync();
+    if (!lastSyncReachedDisk()) {
+        reportCannotSave(tr("Brawlscope cannot save its settings to %1. Your changes will last "
+                            "until you close the program.")
+                             .arg(QDir::toNativeSeparators(m_filePath)));
+    }
+}
+
+bool IniSettingsStore::setDamagedFileAside()
+{
+    const QString stem = m_filePath + QLatin1StringView(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = stem;
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = stem + u'-' + QString::number(n);
+    // QFile::copy never replaces an existing file.
+    if (!QFile::copy(m_filePath, backup))
+        return false;
+
+    emit problemOccurred(tr("The Brawlscope settings file %1 was damaged. A copy of it was kept "
+                            "at %2, and your settings are now saved in a repaired file.")
+                             .arg(QDir::toNativeSeparators(m_filePath),
+                                  QDir::toNativeSeparators(backup)));
+    return true;
+}
+
+bool IniSettingsStore::lastSyncReachedDisk() const
+{
+    // status() keeps the first problem QSettings met, so a complaint about a
+    // hand-edited line would hide every later failed write: in that case ask
+    // whether the file can be written at all.
+    const QSettings::Status status = m_settings.status();
+    return status == QSettings::NoError
+        || (status == QSettings::FormatError && m_settings.isWritable());
+}
+
+void IniSettingsStore::reportCannotSave(const QString &message)
+{
+    if (m_cannotSaveReported)
+        return;
+    m_cannotSaveReported = true;
+    emit problemOccurred(message);
+}

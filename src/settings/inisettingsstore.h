@@ -1,0 +1,40 @@
+#pragma once
+
+#include "settings/settingsstore.h"
+
+#include <QHash>
+#include <QSettings>
+#include <QString>
+
+/// The settings store on an INI file that every running copy of the program
+/// shares: sections are INI groups, and each value reaches the disk as soon as
+/// it is saved.
+class IniSettingsStore : public SettingsStore
+{
+    Q_OBJECT
+public:
+    /// Opens the store on filePath; the file and its folder appear on the first save.
+    explicit IniSettingsStore(const QString &filePath, QObject *parent = nullptr);
+
+    /// The per-user settings file, inside the user's configuration folder.
+    static QString defaultFilePath();
+
+    /// The value on disk now, which another running copy may have written.
+    QString getSetting(const QString &section, const QString &key,
+                       const QString &defaultValue) override;
+    /// Writes the value through to disk, merged with what other copies wrote.
+    void saveSetting(const QString &section, const QString &key,
+                     const QString &value) override;
+
+private:
+    bool setDamagedFileAside();
+    bool lastSyncReachedDisk() const;
+    void reportCannotSave(const QString &reason);
+
+    const QString m_filePath;
+    QSettings m_settings;
+    bool m_fileDamaged;
+    bool m_keepInMemoryOnly = false;
+    bool m_cannotSaveReported = false;
+    QHash<QString, QString> m_unsavedValues; ///< Only while m_keepInMemoryOnly.
+};

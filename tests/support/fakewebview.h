@@ -1,0 +1,42 @@
+#pragma once
+
+#include "browser/webview.h"
+
+#include <QStringList>
+
+/// A web view that records every call as a line of text and lets a test set
+/// the address and name it reports and raise any event.
+class FakeWebView : public WebView
+{
+    Q_OBJECT
+public:
+    using WebView::WebView;
+
+    bool navigate(const QString &target) override { return record(QStringLiteral("navigate ") + target); }
+    bool navigate2(const QByteArray &list) override { return record(QStringLiteral("navigate2 ") + QString::fromLatin1(list.toHex())); }
+    bool goBack() override { return record(QStringLiteral("goBack")) && canGoBack; }
+    bool goForward() override { return record(QStringLiteral("goForward")) && canGoForward; }
+    void stop() override { record(QStringLiteral("stop")); }
+    void refresh() override { record(QStringLiteral("refresh")); }
+    bool execWB(Command command, int option) override
+    {
+        return record(QStringLiteral("execWB %1 %2").arg(command).arg(option));
+    }
+    QString locationURL() const override { return url; }
+    QString locationName() const override { return name; }
+    QObject *application() override { return this; }
+
+    QStringList calls;          ///< Every call, in order.
+    QString url;                ///< What locationURL reports.
+    QString name;               ///< What locationName reports.
+    bool canGoBack = false;     ///< Whether goBack succeeds.
+    bool canGoForward = false;  ///< Whether goForward succeeds.
+    bool acceptsTargets = true; ///< Whether navigate accepts its target.
+
+private:
+    bool record(const QString &call)
+    {
+        calls.append(call);
+        return acceptsTargets;
+    }
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
+
+/// A tiny HTTP/1.1 server on 127.0.0.1 for tests.
+///
+/// Serves pages registered by path, and doubles as the recording proxy the
+/// engine is pointed at: an absolute-form request ("GET http://host/x") is
+/// answered with a small page naming the host, and a CONNECT is refused.
+/// Every request target is recorded, so a test can assert where the browser
+/// tried to go without any traffic leaving the machine. Each reply closes its
+/// connection.
+class LoopbackHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    /// Creates a server that is not listening yet.
+    explicit LoopbackHttpServer(QObject *parent = nullptr);
+
+    /// Starts listening on an ephemeral port of 127.0.0.1; false if that fails.
+    bool listen();
+    /// The port listened on, or 0 before listen().
+    quint16 port() const;
+    /// http://127.0.0.1:PORT followed by path ("/a.html", "/search?q=x").
+    QUrl url(const QString &path) const;
+
+    /// Serves body with contentType for requests of path (query included).
+    void setPage(const QString &path, const QByteArray &body,
+                 const QByteArray &contentType = "text/html; charset=utf-8");
+
+    /// Every request target so far, oldest first: origin-form targets as
+    /// url(path).toString(), proxy targets verbatim, tunnels as "CONNECT host:port".
+    QStringList requestedUrls() const;
+
+signals:
+    /// A request for url arrived (same text as in requestedUrls()).
+    void requested(const QString &url);
+
+private:
+    struct Page
+    {
+        QByteArray body;
+        QByteArray contentType;
+    };
+
+    void serve(QTcpSocket *socket);
+    QByteArray answer(const QByteArray &method, const QByteArray &target);
+    void record(const QString &url);
+
+    QTcpServer *m_server;
+    QHash<QString, Page> m_pages;
+    QStringList m_requested;
+};

@@ -1,0 +1,370 @@
+#include "browser/twips.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+// The menu tree as the user must see it: level|name|caption|shown.
+const char *const ExpectedMenuTree[] = {
+    "1|mnufile|File|1",
+    "2|mnusetmypage|&Set My Home Page|1",
+    "2|mnuseph|-|1",
+    "2|mnuopen|Open|1",
+    "2|mnusave|Save|1",
+    "2|mnusav|-|1",
+    "2|mnuiefavorites|IE Favorites|1",
+    "2|mnuaddtoiefavorites|Add to IE Favorites|1",
+    "2|mnusepp|-|1",
+    "2|mnuprintpreview|Print Preview|1",
+    "2|mnuprint|Print |1",
+    "2|mnusepset|-|1",
+    "2|mnuchangecolorscheme|Change color scheme|1",
+    "3|mnuaddressbar|Address Bar|1",
+    "4|mnuchangefontcoloraddressbar|Change Font Color|1",
+    "4|mnuchangebackgroundcoloraddressbar|Change Background Color|1",
+    "3|mnusearchbox|Search Box|1",
+    "4|mnuchangefontcolorsearchbox|Change Font Color|1",
+    "4|mnuchangebackgroundcolorsearchbox|Change Background Color|1",
+    "2|mnusepieprop|-|1",
+    "2|mnuinternetproperties|Internet Properties|1",
+    "2|mnusepcustomizexit|-|1",
+    "2|mnuexit|E&xit|1",
+    "1|nflcom|UFC.tv|1",
+    "1|mnupride|PRIDE|1",
+    "1|mnunflforum|Mixed Martial Arts Forums|1",
+    "2|mmasherdog|Sherdog Forum|1",
+    "2|mnuserpdfadf|-|1",
+    "2|mnnmmaweeklyforum|MMAWeekly Forum|1",
+    "2|mnusepdfkajodfjfff|-|1",
+    "2|mnuultimate|The Ultimate Fighter Forum|1",
+    "1|mnuintegratedsearchengine|Integrated &Search Engine|1",
+    "2|mnuaskjeeves|Sherdog Search|1",
+    "2|mnuserfsadiaf|-|1",
+    "2|mnugoogle|Google|1",
+    "2|mnusgoogsep|-|1",
+    "2|mnuseekways|ePilot|1",
+    "2|mnusepespn|-|1",
+    "2|mnuyahoo|Yahoo|1",
+    "2|mnusepallth|-|1",
+    "2|mnuabc|All The Web|1",
+    "2|mnuhotballsep|-|1",
+    "2|mnulycos|Lycos|1",
+    "2|mnulyscospe|-|1",
+    "2|mnudogpile|HotBot|1",
+    "2|mnusephotbo|-|1",
+    "2|mnusearchcom|Search.com|1",
+    "2|mnusepalt|-|1",
+    "2|mnualtavista|Alta Vista|1",
+    "2|mnusexpex|-|1",
+    "2|mnuexcite|Excite|1",
+    "2|mnusepsove|-|1",
+    "2|mnuwebcrawler|WebCrawler|1",
+    "2|mnugotosearch|Overture|0",
+    "2|mnusepnews|-|0",
+    "2|mnufoxnewssearch|Fox News Search|0",
+    "2|mnunewscomsearch|News.com Search|0",
+    "2|mnunbcsearch|MSNBC News Search|0",
+    "2|mnuyahoonews|ESPN Search|0",
+    "2|mnucbsnewssearch|CBS News Search|0",
+    "2|mnucnnnewssearch|CNN News Search|0",
+    "2|mnusepdown|-|0",
+    "2|mnudownloadcom|Download.com|0",
+    "1|mnueditmyfavorites|&Edit My Favorite Buttons|1",
+    "2|mnu1|&1|1", "2|mnu2|&2|1", "2|mnu3|&3|1", "2|mnu4|&4|1", "2|mnu5|&5|1",
+    "2|mnu6|&6|1", "2|mnu7|&7|1", "2|mnu8|&8|1", "2|mnu9|&9|1", "2|mnu10|1&0|1",
+    "1|mnufavoritebuttons|&Favorite Buttons|1",
+    "2|mnuf1|&1|1", "2|mnuf2|&2|1", "2|mnuf3|&3|1", "2|mnuf4|&4|1", "2|mnuf5|&5|1",
+    "2|mnuf6|&6|1", "2|mnuf7|&7|1", "2|mnuf8|&8|1", "2|mnuf9|&9|1", "2|mnuf10|1&0|1",
+    "1|mnua|&Help|1",
+    "2|mnuaboutbrawlscope|&About Brawlscope|1",
+};
+
+/// The menu tree as built, flattened in display order in the same form.
+QStringList flattenMenus(const QWidget *owner, int level)
+{
+    QStringList rows;
+    for (QAction *action : owner->actions()) {
+        const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+        rows.append(QStringLiteral("%1|%2|%3|%4").arg(level).arg(action->objectName(), caption).arg(action->isVisible()));
+        if (action->menu())
+            rows += flattenMenus(action->menu(), level + 1);
+    }
+    return rows;
+}
+
+/// Rows of the window's six event writes are checked against reads that
+/// number themselves, so the order of the writes shows in what they wrote.
+class SequencedView : public FakeWebView
+{
+public:
+    QString locationURL() const override { return QStringLiteral("u%1").arg(++reads); }
+    QString locationName() const override { return QStringLiteral("n%1").arg(++reads); }
+    mutable int reads = 0;
+};
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuTree_data();
+    void menuTree();
+    void menuBarCommandsHaveNoSubmenu();
+    void toolbarButtons_data();
+    void toolbarButtons();
+    void initialState();
+    void controlsAtDesignPlaces_data();
+    void controlsAtDesignPlaces();
+    void everythingHasAnAccessibleName();
+    void pageEventWrites_data();
+    void pageEventWrites();
+    void statusTextIsShownUnchanged();
+};
+
+void tst_MainWindow::menuTree_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("expected");
+    int row = 0;
+    for (const char *expected : ExpectedMenuTree) {
+        const QString line = QString::fromUtf8(expected);
+        QTest::newRow(qPrintable(QString::number(row) + QLatin1Char(' ') + line.section(QLatin1Char('|'), 1, 1)))
+            << row << line;
+        ++row;
+    }
+}
+
+void tst_MainWindow::menuTree()
+{
+    QFETCH(int, row);
+    QFETCH(QString, expected);
+    WindowFixture fixture;
+    const QStringList built = flattenMenus(fixture.create().menuBar(), 1);
+    QCOMPARE(built.size(), qsizetype(std::size(ExpectedMenuTree)));
+    QCOMPARE(built.at(row), expected);
+}
+
+void tst_MainWindow::menuBarCommandsHaveNoSubmenu()
+{
+    WindowFixture fixture;
+    frmBrowser &window = fixture.create();
+    const QList<QAction *> bar = window.menuBar()->actions();
+    for (const char *name : {"nflcom", "mnupride"}) {
+        QAction *command = window.menuItem(QLatin1String(name));
+        QVERIFY(command);
+        QVERIFY(bar.contains(command));
+        QVERIFY(!command->menu());
+        QVERIFY(command->isEnabled());
+    }
+    // Shown and enabled, but with nothing behind it.
+    QAction *properties = window.menuItem(QStringLiteral("mnuinternetproperties"));
+    QVERIFY(properties->isVisible() && properties->isEnabled());
+    QVERIFY(!properties->isCheckable());
+}
+
+void tst_MainWindow::toolbarButtons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tooltip");
+    const char *const keys[] = {"back", "forward", "stop", "refresh", nullptr, nullptr, "home",
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    const char *const tooltips[] = {"Back", "Forward", "Stop", "Refresh", nullptr, nullptr, "Home",
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    "My favorite site", "My 2nd favorite site", "My 3rd favorite site",
+                                    "My 4th favorite site", "My 5th favorite site", "My 6th favorite site",
+                                    "My 7th favorite site", "My 8th favorite site", "My 9th favorite site",
+                                    "My 10th favorite site"};
+    for (int i = 0; i < 23; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("button %1").arg(i + 1)))
+            << i + 1 << QString::fromLatin1(keys[i]) << QString::fromLatin1(tooltips[i]);
+}
+
+void tst_MainWindow::toolbarButtons()
+{
+    QFETCH(int, index);
+    QFETCH(QString, key);
+    QFETCH(QString, tooltip);
+    WindowFixture fixture;
+    QToolBar *toolbar = fixture.create().controls().Toolbar1;
+    QCOMPARE(toolbar->actions().size(), 23);
+    QAction *button = toolbarButton(toolbar, index);
+    if (key.isEmpty()) {
+        QVERIFY(button->isSeparator());
+        return;
+    }
+    QCOMPARE(button->objectName(), key);
+    QCOMPARE(button->toolTip(), tooltip);
+    QCOMPARE(button->data().toString(), QString());
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->text(), index == 1 ? QStringLiteral(" ") : tooltip);
+}
+
+void tst_MainWindow::initialState()
+{
+    WindowFixture fixture;
+    frmBrowser &window = fixture.create();
+    const BrowserControls &c = window.controls();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brawlscope"));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(c.Command2->isDefault());
+    QVERIFY(!c.Command1->isDefault());
+    QCOMPARE(c.Command2->text(), QStringLiteral("Surf"));
+    QCOMPARE(c.Command1->text(), QStringLiteral("Search"));
+    QCOMPARE(c.Text1->text(), QStringLiteral("Enter your search keyword here"));
+    QCOMPARE(c.Label1->text(), QStringLiteral("Search the Internet:"));
+    QCOMPARE(c.Label2->text(), QStringLiteral("Location:"));
+    QCOMPARE(c.Combo1->currentText(), QString());
+    QCOMPARE(c.Combo1->count(), 0);
+    QVERIFY(c.Combo1->isEditable());
+    QCOMPARE(c.TabStrip1->count(), 1);
+    QCOMPARE(c.TabStrip1->tabText(0), QString());
+    for (int panel = 1; panel <= 3; ++panel)
+        QCOMPARE(c.panel(panel)->text(), QString());
+    QCOMPARE(c.panel(2)->width(), Twips::toPixels(9440));
+    QVERIFY(c.UCmoreToolbar->isHidden());
+    QCOMPARE(c.Timer3->interval(), 500);
+    QCOMPARE(c.ImageList1->count(), 15);
+    QVERIFY(fixture.view->calls.isEmpty()); // building the window loads no page
+    const QSize client = window.centralWidget()->size();
+    QCOMPARE(client, QSize(Twips::toPixels(17160), Twips::toPixels(12030)));
+}
+
+void tst_MainWindow::controlsAtDesignPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Command2") << "Command2" << QRect(11160, 720, 735, 375);
+    QTest::newRow("Command1") << "Command1" << QRect(4680, 720, 1215, 375);
+    QTest::newRow("Text1") << "Text1" << QRect(2160, 720, 2415, 315);
+    QTest::newRow("Combo1") << "Combo1" << QRect(6960, 720, 4095, 315);
+    QTest::newRow("Label2") << "Label2" << QRect(6000, 720, 1095, 255);
+    QTest::newRow("Label1") << "Label1" << QRect(120, 720, 2055, 255);
+    QTest::newRow("UCmoreToolbar") << "UCmoreToolbar" << QRect(0, 1560, 19200, 390);
+    // Picture1, the web view and the tab strip start at their design places;
+    // the layout then stretches them to the window.
+    QTest::newRow("TabStrip1 place") << "TabStrip1" << QRect(0, 1200, -1, 375);
+    QTest::newRow("Picture1 place") << "Picture1" << QRect(0, 1980, -1, -1);
+}
+
+void tst_MainWindow::controlsAtDesignPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    WindowFixture fixture;
+    auto *control = fixture.create().findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->x(), Twips::toPixels(twips.x()));
+    QCOMPARE(control->y(), Twips::toPixels(twips.y()));
+    if (twips.width() >= 0)
+        QCOMPARE(control->width(), Twips::toPixels(twips.width()));
+    if (twips.height() >= 0)
+        QCOMPARE(control->height(), Twips::toPixels(twips.height()));
+}
+
+void tst_MainWindow::everythingHasAnAccessibleName()
+{
+    WindowFixture fixture;
+    frmBrowser &window = fixture.create();
+    const BrowserControls &c = window.controls();
+    const QList<QWidget *> controls = {c.UCmoreToolbar, c.Toolbar1, c.Command2, c.Command1, c.Text1,
+                                       c.StatusBar1, c.panel(1), c.panel(2), c.panel(3), c.Combo1,
+                                       c.Picture1, c.WebBrowser1, c.TabStrip1, c.Label2, c.Label1};
+    for (QWidget *control : controls)
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    for (QAction *button : c.Toolbar1->actions()) {
+        if (!button->isSeparator())
+            QVERIFY2(!c.Toolbar1->widgetForAction(button)->accessibleName().trimmed().isEmpty(),
+                     qPrintable(button->objectName()));
+    }
+    for (QAction *item : window.menuBar()->findChildren<QAction *>()) {
+        if (!item->isSeparator() && !item->objectName().isEmpty())
+            QVERIFY2(!item->text().remove(QLatin1Char('&')).trimmed().isEmpty(), qPrintable(item->objectName()));
+    }
+}
+
+void tst_MainWindow::pageEventWrites_data()
+{
+    // Reads are numbered across address (u) and name (n), so each display
+    // shows which read, and therefore which write, came when.
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("panel1");
+    QTest::addColumn<QString>("panel2");
+    const QString initial = QStringLiteral("Brawlscope");
+    QTest::newRow("StatusTextChange") << "status" << initial << "" << "" << "hovered link";
+    QTest::newRow("CommandStateChange") << "command" << initial << "u1" << "" << "";
+    QTest::newRow("DownloadBegin") << "begin" << initial << "" << "Getting Page..." << "Brawlscope is sending packets...";
+    QTest::newRow("DownloadComplete") << "complete" << initial << "" << "Got it" << "u1";
+    QTest::newRow("NavigateComplete2") << "navigate" << "Brawlscope - n1" << "u3" << "" << "u2";
+    QTest::newRow("DocumentComplete") << "document" << "Brawlscope - n2" << "u1" << "" << "";
+}
+
+void tst_MainWindow::pageEventWrites()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, caption);
+    QFETCH(QString, address);
+    QFETCH(QString, panel1);
+    QFETCH(QString, panel2);
+    WindowFixture fixture;
+    auto *view = new SequencedView;
+    frmBrowser window({view, &fixture.store, &fixture.dialogs, &fixture.companion});
+    const BrowserControls &c = window.controls();
+    c.panel(3)->setText(QStringLiteral("clock"));
+
+    if (event == QLatin1String("status"))
+        emit view->statusTextChange(QStringLiteral("hovered link"));
+    else if (event == QLatin1String("command"))
+        emit view->commandStateChange(WebView::NavigateBack, true);
+    else if (event == QLatin1String("begin"))
+        emit view->downloadBegin();
+    else if (event == QLatin1String("complete"))
+        emit view->downloadComplete();
+    else if (event == QLatin1String("navigate"))
+        emit view->navigateComplete2(QStringLiteral("ignored"));
+    else
+        emit view->documentComplete(QStringLiteral("ignored"));
+
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(c.Combo1->currentText(), address);
+    QCOMPARE(c.panel(1)->text(), panel1);
+    QCOMPARE(c.panel(2)->text(), panel2);
+    QCOMPARE(c.panel(3)->text(), QStringLiteral("clock"));
+}
+
+void tst_MainWindow::statusTextIsShownUnchanged()
+{
+    WindowFixture fixture;
+    frmBrowser &window = fixture.create();
+    const BrowserControls &c = window.controls();
+    // The address box and panel 2 show the page's address and name exactly,
+    // however odd; an empty status text empties the panel.
+    fixture.view->url = QStringLiteral(" http://a/?q=1&b=[*] ");
+    fixture.view->name = QStringLiteral("Title [*] with marker");
+    emit fixture.view->navigateComplete2(QString());
+    QCOMPARE(c.Combo1->currentText(), fixture.view->url);
+    QCOMPARE(c.panel(2)->text(), fixture.view->url);
+    QCOMPARE(window.windowTitle().replace(QLatin1String("[*][*]"), QLatin1String("[*]")),
+             QStringLiteral("Brawlscope - Title [*] with marker"));
+    emit fixture.view->statusTextChange(QString());
+    QCOMPARE(c.panel(2)->text(), QString());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
