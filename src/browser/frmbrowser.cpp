@@ -2,17 +2,22 @@
 
 #include "browser/menutree.h"
 #include "browser/pageevents.h"
+#include "browser/sitetabs.h"
 #include "browser/twips.h"
 #include "browser/webview.h"
+#include "browser/windowload.h"
+#include "search/enginemenu.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -34,6 +39,10 @@ Widget *place(Widget *widget, const char *name, const QString &accessibleName, Q
 
 QFont labelFont()
 {
+    // The labels' design font is narrow; Liberation Sans keeps its metrics
+    // where the original is not installed.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
@@ -55,6 +64,11 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     buildMenuTree(menuBar());
     buildControls();
     m_pageEvents = new PageEvents(m_controls, this, this);
+    const auto findItem = [this](const QString &name) { return menuItem(name); };
+    m_siteTabs = new SiteTabs(m_controls.TabStrip1, m_controls.WebBrowser1, findItem, this);
+    new EngineMenu(m_ports.store, m_controls.Label1, findItem, this);
+    m_load = new WindowLoad(this, m_controls, m_ports, m_siteTabs);
+    connect(m_controls.Timer3, &QTimer::timeout, this, &frmBrowser::Timer3_Timer);
 
     // The client area below the menu bar, status bar included.
     m_client->resize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
@@ -92,6 +106,7 @@ void frmBrowser::buildControls()
                        Twips::rect(4680, 720, 1215, 375));
     c.Text1 = place(new QLineEdit(QStringLiteral("Enter your search keyword here"), m_client), "Text1",
                     QStringLiteral("Search keyword"), Twips::rect(2160, 720, 2415, 315));
+    c.Text1->setCursorPosition(0);
 
     c.Timer3 = new QTimer(this);
     c.Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -158,6 +173,44 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
         Form_Resize();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBrowser::showEvent(QShowEvent *event)
+{
+    // Showing the window loads it first, once.
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void frmBrowser::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void frmBrowser::Form_Load()
+{
+    m_load->Form_Load(m_firstActivation);
+}
+
+void frmBrowser::Form_Activate()
+{
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    m_siteTabs->selectTab(0);
+}
+
+void frmBrowser::Timer3_Timer()
+{
+    // The regional long time format, without its time zone.
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    m_controls.panel(3)->setText(QLocale::system().toString(QTime::currentTime(), format.trimmed()));
 }
 
 void frmBrowser::layoutDockedBars()

@@ -66,8 +66,9 @@ QToolBar *buildNavigationToolbar(QWidget *parent)
             toolbar->addSeparator();
             continue;
         }
+        // Buttons have no caption; the tooltip names them.
         const QString tooltip = QLatin1String(button.tooltip);
-        QAction *action = toolbar->addAction(tooltip);
+        QAction *action = toolbar->addAction(QString());
         action->setObjectName(QLatin1String(button.key));
         action->setToolTip(tooltip);
         action->setData(QString()); // the button's tag

@@ -211,7 +211,7 @@ void tst_MainWindow::toolbarButtons()
     QCOMPARE(button->toolTip(), tooltip);
     QCOMPARE(button->data().toString(), QString());
     QVERIFY(!button->icon().isNull());
-    QCOMPARE(button->text(), index == 1 ? QStringLiteral(" ") : tooltip);
+    QCOMPARE(button->text(), index == 1 ? QStringLiteral(" ") : QString());
 }
 
 void tst_MainWindow::initialState()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class SettingsStore;
+struct EngineEntry;
+
+/// The engine items of the "Integrated Search Engine" menu: a click stores
+/// the item's engine key, moves the check mark to it and, for the engines
+/// the user can choose, sets the search label.
+class EngineMenu : public QObject
+{
+    Q_OBJECT
+public:
+    /// Makes the engine items found through menuItem checkable and wires them.
+    EngineMenu(SettingsStore *store, QLabel *label, const std::function<QAction *(const QString &)> &menuItem,
+               QObject *parent);
+
+    /// The click of the engine item of entry.
+    void engineItem_Click(const EngineEntry &entry);
+
+private:
+    SettingsStore *m_store;
+    QLabel *m_label;
+    QList<QAction *> m_items;
+};
