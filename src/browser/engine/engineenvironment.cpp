@@ -1,5 +1,7 @@
 #include "browser/engine/engineenvironment.h"
 
+#include "browser/engine/makersite.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -12,6 +14,7 @@ void prepare()
 {
     // The engine shares its GL contexts with the widgets it is shown in.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    MakerSite::registerScheme();
 
     if (geteuid() != 0)
         return;

@@ -4,7 +4,7 @@
 /// QApplication is created.
 namespace EngineEnvironment {
 
-/// Adds the engine flags the program needs to whatever
+/// Registers the program's own URL scheme and adds the engine flags the program needs to whatever
 /// QTWEBENGINE_CHROMIUM_FLAGS already holds. As root the engine refuses to
 /// start with its sandbox on, so then (and only then) it is turned off, and
 /// the program says so on stderr.

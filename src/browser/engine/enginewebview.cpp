@@ -1,5 +1,6 @@
 #include "browser/engine/enginewebview.h"
 
+#include "browser/engine/makersite.h"
 #include "shell/itemidlist.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ EngineWebView::EngineWebView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
+    MakerSite::install(m_view->page()->profile());
 
     connect(m_view, &QWebEngineView::loadStarted, this, [this] {
         emit downloadBegin();
@@ -44,11 +46,8 @@ bool EngineWebView::navigate(const QString &target)
     // Typed text becomes a URL as a browser's address bar makes it; local
     // paths resolve against the working folder.
     const QUrl url = QUrl::fromUserInput(target, QDir::currentPath());
-    if (!url.isValid() || url.isEmpty()) {
-        showUnusableAddress(target);
-        return true;
-    }
-    m_view->setUrl(url);
+    // Text that makes no address shows a page saying so, never nothing.
+    m_view->setUrl(url.isValid() && !url.isEmpty() ? url : MakerSite::cannotOpenUrl(target));
     return true;
 }
 
@@ -119,14 +118,4 @@ void EngineWebView::checkCommandStates()
         m_canGoForward = canGoForward;
         emit commandStateChange(NavigateForward, canGoForward);
     }
-}
-
-void EngineWebView::showUnusableAddress(const QString &text)
-{
-    const QString html = QStringLiteral(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Not an address</title></head>"
-        "<body style=\"font-family:sans-serif\"><h1>Not an address</h1>"
-        "<p>Brawlscope cannot open &ldquo;%1&rdquo;: it is neither a web address nor a file.</p>"
-        "</body></html>").arg(text.toHtmlEscaped());
-    m_view->setHtml(html);
 }

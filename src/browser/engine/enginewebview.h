@@ -44,7 +44,6 @@ public:
 
 private:
     void checkCommandStates();
-    void showUnusableAddress(const QString &text);
 
     QWebEngineView *m_view;
     bool m_canGoBack = false;

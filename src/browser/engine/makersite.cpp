@@ -1,0 +1,197 @@
+#include "browser/engine/makersite.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrlQuery>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace {
+
+const QByteArray SchemeName = QByteArrayLiteral("brawlscope");
+const QString MakerHost = QStringLiteral("www.velmora.example");
+const QString BareMakerHost = QStringLiteral("velmora.example");
+const QString CannotOpenPath = QStringLiteral("/cannot-open");
+
+/// Where the bundled pages live among the program's resources.
+const QString PagesRoot = QStringLiteral(":/pages");
+
+/// The same path, query and fragment as url, on the maker's host under the
+/// program's scheme.
+QUrl onMakerSite(QUrl url)
+{
+    url.setScheme(QString::fromLatin1(SchemeName));
+    url.setUserInfo(QString());
+    url.setHost(MakerHost);
+    url.setPort(-1);
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    return url;
+}
+
+QByteArray mimeTypeOf(const QString &resource)
+{
+    if (resource.endsWith(QLatin1String(".css")))
+        return "text/css";
+    if (resource.endsWith(QLatin1String(".svg")))
+        return "image/svg+xml";
+    return "text/html; charset=utf-8";
+}
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(BRAWLSCOPE_VERSION_MAJOR)
+        .arg(BRAWLSCOPE_VERSION_MINOR)
+        .arg(BRAWLSCOPE_VERSION_PATCH);
+}
+
+/// Replaces every {{NAME}} in html with the escaped value of field NAME, in
+/// one pass, so text put in can never be taken for another placeholder.
+QString fillIn(const QString &html, const QHash<QString, QString> &fields)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([A-Z]+)\\}\\}"));
+    QString filled;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(html)) {
+        filled += QStringView(html).sliced(copied, match.capturedStart() - copied)
+            % fields.value(match.captured(1)).toHtmlEscaped();
+        copied = match.capturedEnd();
+    }
+    return filled % QStringView(html).sliced(copied);
+}
+
+/// The bytes of a bundled file; pages get the version, the requested path
+/// and the "text" query item filled in.
+QByteArray render(const QString &resource, const QUrl &url)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = file.readAll();
+    if (!mimeTypeOf(resource).startsWith("text/html"))
+        return content;
+    const QHash<QString, QString> fields{
+        {QStringLiteral("VERSION"), versionText()},
+        {QStringLiteral("PATH"), url.path()},
+        {QStringLiteral("TEXT"), QUrlQuery(url).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded)},
+    };
+    return fillIn(QString::fromUtf8(content), fields).toUtf8();
+}
+
+/// Answers brawlscope: requests from the bundled pages. An unknown address
+/// gets the program's own "page not found" page as a normal reply, so the
+/// user sees a real page in the site's style instead of the engine's error.
+class MakerSiteHandler final : public QWebEngineUrlSchemeHandler
+{
+    Q_OBJECT
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        const QUrl url = job->requestUrl();
+        // One site lives under the scheme; other hosts lead to it.
+        if (url.host() != MakerHost) {
+            job->redirect(onMakerSite(url));
+            return;
+        }
+        const QString path = url.path();
+        if (path == CannotOpenPath) {
+            reply(job, PagesRoot % QStringLiteral("/cannot-open.html"));
+            return;
+        }
+        QString resource = PagesRoot % path;
+        if (QFileInfo(resource).isDir()) {
+            // Relative links on the folder's page need the trailing slash.
+            if (!path.endsWith(u'/')) {
+                QUrl folder = url;
+                folder.setPath(path % u'/');
+                job->redirect(folder);
+                return;
+            }
+            resource += QStringLiteral("index.html");
+        }
+        // The engine resolves dot segments, but never let one climb out.
+        if (path.split(u'/').contains(QStringLiteral("..")) || !QFileInfo(resource).isFile())
+            resource = PagesRoot % QStringLiteral("/not-found.html");
+        reply(job, resource);
+    }
+
+private:
+    static void reply(QWebEngineUrlRequestJob *job, const QString &resource)
+    {
+        // The engine reads the buffer after this returns; the job owns it.
+        auto *buffer = new QBuffer(job);
+        buffer->setData(render(resource, job->requestUrl()));
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(mimeTypeOf(resource), buffer);
+    }
+};
+
+/// Sends requests for the maker's http(s) host to the bundled site before
+/// any name lookup or proxy request is made: the host does not exist.
+class MakerHostRedirect final : public QWebEngineUrlRequestInterceptor
+{
+    Q_OBJECT
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            return;
+        if (url.host() == MakerHost || url.host() == BareMakerHost)
+            info.redirect(onMakerSite(url));
+    }
+};
+
+} // namespace
+
+namespace MakerSite {
+
+void registerScheme()
+{
+    if (!QWebEngineUrlScheme::schemeByName(SchemeName).name().isEmpty())
+        return;
+    QWebEngineUrlScheme scheme(SchemeName);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
+    // No flags: with host syntax the site is an origin of its own, which is
+    // all its pages need to load their stylesheet and images and to open web
+    // sites. LocalScheme would cut it off from the web both ways: its links
+    // and the redirect of the maker's http host would fail.
+    scheme.setFlags({});
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void install(QWebEngineProfile *profile)
+{
+    if (profile->urlSchemeHandler(SchemeName))
+        return;
+    profile->installUrlSchemeHandler(SchemeName, new MakerSiteHandler(profile));
+    profile->setUrlRequestInterceptor(new MakerHostRedirect(profile));
+}
+
+QUrl cannotOpenUrl(const QString &text)
+{
+    QUrl url = onMakerSite(QUrl());
+    url.setPath(CannotOpenPath);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("text"), text);
+    url.setQuery(query);
+    return url;
+}
+
+} // namespace MakerSite
+
+#include "makersite.moc"

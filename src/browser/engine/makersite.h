@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QUrl>
+
+class QWebEngineProfile;
+
+/// The maker's web site, shipped inside the program and served under the
+/// program's own "brawlscope" scheme, so a fresh install with no network
+/// still opens on a real page. Addresses of the maker's host on http(s) are
+/// answered from the same pages without touching the network.
+namespace MakerSite {
+
+/// Registers the "brawlscope" scheme with the engine. Call before the
+/// QApplication is created; calling it again does nothing.
+void registerScheme();
+
+/// Serves the bundled pages to profile and points its requests for the
+/// maker's http(s) host at them. Takes the profile's one request interceptor;
+/// calling it again for the same profile does nothing.
+void install(QWebEngineProfile *profile);
+
+/// The program's page saying text is neither a web address nor a file.
+QUrl cannotOpenUrl(const QString &text);
+
+} // namespace MakerSite

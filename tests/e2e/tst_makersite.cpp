@@ -1,0 +1,268 @@
+#include "browser/engine/engineenvironment.h"
+#include "browser/engine/enginewebview.h"
+#include "browser/engine/makersite.h"
+#include "loopbackhttpserver.h"
+#include "offlineengine.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString Site = QStringLiteral("brawlscope://www.velmora.example");
+
+QString version()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(BRAWLSCOPE_VERSION_MAJOR)
+        .arg(BRAWLSCOPE_VERSION_MINOR)
+        .arg(BRAWLSCOPE_VERSION_PATCH);
+}
+
+} // namespace
+
+/// The maker's site served by the program itself, on the real engine.
+class tst_MakerSite : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tst_MakerSite(LoopbackHttpServer *proxy)
+        : m_proxy(proxy)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sitePagesShow_data();
+    void sitePagesShow();
+    void startPageHasItsStyleAndGlove();
+    void startPageLinksLeadToFightSites_data();
+    void startPageLinksLeadToFightSites();
+    void makerAddressesNeverReachTheNetwork_data();
+    void makerAddressesNeverReachTheNetwork();
+    void unusableTextIsShownAsTyped_data();
+    void unusableTextIsShownAsTyped();
+
+private:
+    /// Waits for the load that trigger starts; true if it succeeded.
+    template<typename Trigger>
+    bool loadBy(Trigger trigger);
+    bool load(const QString &address);
+    /// The value of script on the page shown, or an invalid QVariant.
+    QVariant evaluate(const QString &script);
+    QString bodyText();
+
+    LoopbackHttpServer *m_proxy;
+    LoopbackHttpServer m_pages;
+    std::unique_ptr<EngineWebView> m_view;
+};
+
+void tst_MakerSite::initTestCase()
+{
+    QVERIFY(m_pages.listen());
+    m_pages.setPage(QStringLiteral("/fan.html"),
+                    "<!DOCTYPE html><html><head><title>Fan page</title></head><body>"
+                    "<a id=maker href=\"http://www.velmora.example/brawlscope/\">Made with Brawlscope</a>"
+                    "</body></html>");
+
+    m_view = std::make_unique<EngineWebView>();
+    m_view->resize(900, 700);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+
+    // Installing twice (the window and a second view may both ask) must not
+    // complain or replace anything.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QWebEngineProfile *profile = m_view->engineView()->page()->profile();
+    MakerSite::install(profile);
+    MakerSite::install(profile);
+}
+
+void tst_MakerSite::cleanupTestCase()
+{
+    m_view.reset();
+}
+
+template<typename Trigger>
+bool tst_MakerSite::loadBy(Trigger trigger)
+{
+    QSignalSpy finished(m_view->engineView(), &QWebEngineView::loadFinished);
+    trigger();
+    return finished.wait(20000) && finished.constLast().constFirst().toBool();
+}
+
+bool tst_MakerSite::load(const QString &address)
+{
+    return loadBy([this, &address] { m_view->navigate(address); });
+}
+
+QVariant tst_MakerSite::evaluate(const QString &script)
+{
+    // The callback may outlive this call, so it only touches shared state.
+    auto result = std::make_shared<std::optional<QVariant>>();
+    m_view->engineView()->page()->runJavaScript(script, [result](const QVariant &value) {
+        *result = value;
+    });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
+        return {};
+    return **result;
+}
+
+QString tst_MakerSite::bodyText()
+{
+    return evaluate(QStringLiteral("document.body.innerText")).toString();
+}
+
+void tst_MakerSite::sitePagesShow_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shownAt");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QString start = Site + QStringLiteral("/brawlscope/brawlscope.shtml");
+    const QString product = Site + QStringLiteral("/brawlscope/");
+    const QString versionLine = QStringLiteral("Version ") + version();
+    QTest::newRow("start page") << start << start << "Brawlscope Start Page" << versionLine;
+    QTest::newRow("product page") << product << product << "Brawlscope" << versionLine;
+    QTest::newRow("product folder without its slash")
+        << Site + QStringLiteral("/brawlscope") << product << "Brawlscope" << versionLine;
+    QTest::newRow("maker's home") << Site + QStringLiteral("/") << Site + QStringLiteral("/")
+                                  << "Velmora" << "support@velmora.example";
+    QTest::newRow("maker's bare host") << QStringLiteral("brawlscope://velmora.example/brawlscope/")
+                                       << product << "Brawlscope" << versionLine;
+    QTest::newRow("unknown page")
+        << Site + QStringLiteral("/brawlscope/rankings.html")
+        << Site + QStringLiteral("/brawlscope/rankings.html") << "Page not found"
+        << "/brawlscope/rankings.html";
+}
+
+void tst_MakerSite::sitePagesShow()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, shownAt);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    QVERIFY(load(address));
+    QCOMPARE(m_view->locationURL(), shownAt);
+    QTRY_COMPARE(m_view->locationName(), title);
+    const QString body = bodyText();
+    QVERIFY2(body.contains(text), qPrintable(body));
+    QVERIFY2(!body.contains(QStringLiteral("{{")), qPrintable(body));
+}
+
+void tst_MakerSite::startPageHasItsStyleAndGlove()
+{
+    QVERIFY(load(Site + QStringLiteral("/brawlscope/brawlscope.shtml")));
+    // A stylesheet or image served with the wrong type, or refused to the
+    // scheme, leaves no rules or an image with no size.
+    const QVariantMap loaded = evaluate(QStringLiteral(
+        "({ rules: document.styleSheets.length ? document.styleSheets[0].cssRules.length : 0,"
+        "   glove: document.images.length ? document.images[0].naturalWidth : 0 })")).toMap();
+    QVERIFY2(loaded.value(QStringLiteral("rules")).toInt() > 0, "stylesheet not applied");
+    QVERIFY2(loaded.value(QStringLiteral("glove")).toInt() > 0, "glove image not loaded");
+}
+
+void tst_MakerSite::startPageLinksLeadToFightSites_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("fight site") << "http://www.sherdog.com/" << "www.sherdog.com";
+    QTest::newRow("forum") << "http://forums.mmaweekly.com/viewforum.php?f=1" << "forums.mmaweekly.com";
+}
+
+void tst_MakerSite::startPageLinksLeadToFightSites()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, host);
+
+    QVERIFY(load(Site + QStringLiteral("/brawlscope/brawlscope.shtml")));
+    const QString click = QStringLiteral("document.querySelector('a[href=\"%1\"]').click()").arg(link);
+    QVERIFY(loadBy([this, &click] { evaluate(click); }));
+    QCOMPARE(m_view->locationURL(), link);
+    QTRY_COMPARE(m_view->locationName(), QStringLiteral("Proxy: ") + host);
+    QVERIFY(m_proxy->requestedUrls().contains(link));
+}
+
+void tst_MakerSite::makerAddressesNeverReachTheNetwork_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("clicked"); // a link on a web page rather than typed
+    QTest::addColumn<QString>("shownAt");
+
+    QTest::newRow("product page") << "http://www.velmora.example/brawlscope/" << false
+                                  << Site + QStringLiteral("/brawlscope/");
+    QTest::newRow("host alone") << "http://www.velmora.example" << false << Site + QStringLiteral("/");
+    QTest::newRow("bare host over https") << "https://velmora.example/brawlscope/brawlscope.shtml" << false
+                                          << Site + QStringLiteral("/brawlscope/brawlscope.shtml");
+    QTest::newRow("capitals, port and query") << "http://WWW.Velmora.example:8080/news?id=7" << false
+                                              << Site + QStringLiteral("/news?id=7");
+    QTest::newRow("link on a web page") << "http://www.velmora.example/brawlscope/" << true
+                                        << Site + QStringLiteral("/brawlscope/");
+}
+
+void tst_MakerSite::makerAddressesNeverReachTheNetwork()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, clicked);
+    QFETCH(QString, shownAt);
+
+    if (clicked) {
+        QVERIFY(load(m_pages.url(QStringLiteral("/fan.html")).toString()));
+        QVERIFY(loadBy([this] { evaluate(QStringLiteral("document.getElementById('maker').click()")); }));
+    } else {
+        QVERIFY(load(address));
+    }
+    QCOMPARE(m_view->locationURL(), shownAt);
+    const QStringList asked = m_proxy->requestedUrls().filter(QStringLiteral("velmora"), Qt::CaseInsensitive);
+    QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u' ')));
+}
+
+void tst_MakerSite::unusableTextIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<b>hi & bye</b>";
+    QTest::newRow("url delimiters and escapes") << "100% sure + #1 fan? a=b&c %41";
+    QTest::newRow("not ascii") << "Фёдор vs Cro Cop";
+}
+
+void tst_MakerSite::unusableTextIsShownAsTyped()
+{
+    QFETCH(QString, text);
+
+    QVERIFY(load(text));
+    QVERIFY2(m_view->locationURL().startsWith(Site + QStringLiteral("/cannot-open?")),
+              qPrintable(m_view->locationURL()));
+    QTRY_COMPARE(m_view->locationName(), QStringLiteral("Not an address"));
+    const QString body = bodyText();
+    QVERIFY2(body.contains(text), qPrintable(body));
+    QCOMPARE(evaluate(QStringLiteral("document.querySelector('main b') === null")), QVariant(true));
+}
+
+int main(int argc, char *argv[])
+{
+    // Every outside request goes to this proxy, so nothing leaves the machine
+    // and any request for the maker's host would be seen.
+    LoopbackHttpServer proxy;
+    if (!proxy.listen())
+        qFatal("cannot listen on loopback");
+    OfflineEngine::prepare(proxy.port());
+    EngineEnvironment::prepare();
+    MakerSite::registerScheme();
+    MakerSite::registerScheme(); // a second call must change nothing
+    QApplication app(argc, argv);
+    tst_MakerSite test(&proxy);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_makersite.moc"

@@ -1,0 +1,100 @@
+#include "app/browserapplication.h"
+#include "browser/engine/engineenvironment.h"
+#include "browser/frmbrowser.h"
+#include "loopbackhttpserver.h"
+#include "offlineengine.h"
+#include "settings/inisettingsstore.h"
+#include "settings/settingskeys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+/// The program as a user starts it: real adapters, real engine, a settings
+/// file in a temporary XDG config folder.
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tst_Startup(LoopbackHttpServer *proxy)
+        : m_proxy(proxy)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void freshProfileOpensOnTheStartPage();
+    void storedHomePageIsTheFirstPageLoaded();
+    void secondStartRestoresTheRememberedAddress();
+
+private:
+    LoopbackHttpServer *m_proxy;
+    LoopbackHttpServer m_pages;
+};
+
+void tst_Startup::initTestCase()
+{
+    QVERIFY(m_pages.listen());
+    m_pages.setPage(QStringLiteral("/home.html"),
+                    "<!DOCTYPE html><html><head><title>Loopback home</title></head><body>home</body></html>");
+}
+
+void tst_Startup::cleanup()
+{
+    QFile::remove(IniSettingsStore::defaultFilePath());
+}
+
+void tst_Startup::freshProfileOpensOnTheStartPage()
+{
+    QVERIFY(!QFile::exists(IniSettingsStore::defaultFilePath()));
+    BrowserApplication browser;
+    frmBrowser *window = browser.showMainWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Brawlscope - Brawlscope Start Page"), 20000);
+    QCOMPARE(window->controls().Combo1->currentText(), SettingsKeys::DefaultHomeAddress);
+    QVERIFY2(m_proxy->requestedUrls().isEmpty(), qPrintable(m_proxy->requestedUrls().join(QLatin1Char(' '))));
+    // The load reads and never writes: a fresh start leaves no settings file.
+    QVERIFY(!QFile::exists(IniSettingsStore::defaultFilePath()));
+}
+
+void tst_Startup::storedHomePageIsTheFirstPageLoaded()
+{
+    const QString home = m_pages.url(QStringLiteral("/home.html")).toString();
+    IniSettingsStore(IniSettingsStore::defaultFilePath()).saveSetting(SettingsKeys::Home, SettingsKeys::Address, home);
+    BrowserApplication browser;
+    frmBrowser *window = browser.showMainWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Brawlscope - Loopback home"), 20000);
+    QCOMPARE(m_pages.requestedUrls(), QStringList{home});
+    QCOMPARE(window->controls().Combo1->currentText(), home);
+}
+
+void tst_Startup::secondStartRestoresTheRememberedAddress()
+{
+    IniSettingsStore store(IniSettingsStore::defaultFilePath());
+    store.saveSetting(SettingsKeys::MostRecentUrl, SettingsKeys::LastAddress, QStringLiteral("http://www.sherdog.com/"));
+    store.saveSetting(SettingsKeys::Home, SettingsKeys::Address,
+                      m_pages.url(QStringLiteral("/home.html")).toString());
+    BrowserApplication browser;
+    frmBrowser *window = browser.showMainWindow();
+    const QComboBox *addressBox = window->controls().Combo1;
+    QCOMPARE(addressBox->count(), 1);
+    QCOMPARE(addressBox->itemText(0), QStringLiteral("http://www.sherdog.com/"));
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    LoopbackHttpServer proxy;
+    if (!proxy.listen())
+        qFatal("cannot listen on loopback");
+    OfflineEngine::prepare(proxy.port());
+    EngineEnvironment::prepare();
+    QApplication app(argc, argv);
+    tst_Startup test(&proxy);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
