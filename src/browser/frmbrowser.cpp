@@ -177,10 +177,14 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 
 void frmBrowser::showEvent(QShowEvent *event)
 {
-    // Showing the window loads it first, once.
+    // Showing the window loads it first, once. Being shown also makes it
+    // the active window: the first activation follows at once rather than
+    // waiting for a window manager that may never grant the focus (none
+    // under a bare X server, focus-stealing prevention under others).
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
+        QMetaObject::invokeMethod(this, &frmBrowser::Form_Activate, Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
 }

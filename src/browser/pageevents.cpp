@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 PageEvents::PageEvents(const BrowserControls &controls, QWidget *window, QObject *parent)
     : QObject(parent)
@@ -65,4 +66,7 @@ void PageEvents::writeCaption()
 void PageEvents::writeAddressBox()
 {
     m_controls.Combo1->setEditText(m_controls.WebBrowser1->locationURL());
+    // Show an address from its start, as address bars do.
+    if (QLineEdit *edit = m_controls.Combo1->lineEdit())
+        edit->setCursorPosition(0);
 }

@@ -13,7 +13,7 @@
 #include <QTest>
 
 /// The program as a user starts it: real adapters, real engine, a settings
-/// file in a temporary XDG config folder.
+/// file in a temporary XDG config folder, on an X server when there is one.
 class tst_Startup : public QObject
 {
     Q_OBJECT
@@ -85,6 +85,12 @@ void tst_Startup::secondStartRestoresTheRememberedAddress()
 
 int main(int argc, char *argv[])
 {
+    // A real X server shows the start-up as users see it; without one the
+    // engine renders offscreen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     LoopbackHttpServer proxy;
