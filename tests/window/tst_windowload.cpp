@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void colours_data();
     void colours();
     void companionIsAttachedFirst();
+    void centresAboveTheMiddle();
     void siteTabs();
     void homePageOpensOnceAtFirstActivation();
     void tabAndSiteCommandsNavigate_data();
@@ -215,6 +217,20 @@ void tst_WindowLoad::companionIsAttachedFirst()
     QCOMPARE(fixture.companion.attachedApplication, fixture.view->application());
     QVERIFY(fixture.companion.attachedChild != 0);
     QVERIFY(window.controls().UCmoreToolbar->isVisible());
+}
+
+void tst_WindowLoad::centresAboveTheMiddle()
+{
+    WindowFixture fixture;
+    frmBrowser &window = fixture.show();
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = window.frameGeometry();
+    // Centred on the screen, then 85 twips higher; the offscreen platform
+    // places a moved window's frame up to its 2-pixel border off.
+    const int left = qRound((screen.width() - outer.width()) / 2.0);
+    const int top = qRound((screen.height() - outer.height()) / 2.0 - 85 / 15.0);
+    QVERIFY2(qAbs(outer.x() - screen.x() - left) <= 2, qPrintable(QString::number(outer.x())));
+    QVERIFY2(qAbs(outer.y() - screen.y() - top) <= 2, qPrintable(QString::number(outer.y())));
 }
 
 void tst_WindowLoad::siteTabs()

@@ -10,6 +10,14 @@
 
 namespace EngineEnvironment {
 
+QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
+{
+    constexpr char noSandbox[] = "--no-sandbox";
+    if (!runAsRoot || flags.split(' ').contains(noSandbox))
+        return flags;
+    return flags.isEmpty() ? QByteArray(noSandbox) : flags + ' ' + noSandbox;
+}
+
 void prepare()
 {
     // The engine shares its GL contexts with the widgets it is shown in.
@@ -19,12 +27,7 @@ void prepare()
     if (geteuid() != 0)
         return;
     constexpr char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
-    constexpr char noSandbox[] = "--no-sandbox";
-    QByteArray flags = qgetenv(flagsVariable);
-    if (!flags.split(' ').contains(noSandbox)) {
-        flags = flags.isEmpty() ? QByteArray(noSandbox) : flags + ' ' + noSandbox;
-        qputenv(flagsVariable, flags);
-    }
+    qputenv(flagsVariable, chromiumFlags(qgetenv(flagsVariable), true));
     std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
 }
 

@@ -2,7 +2,13 @@
 
 /// Settings the web engine reads once, when it starts; call before the
 /// QApplication is created.
+#include <QByteArray>
+
 namespace EngineEnvironment {
+
+/// flags with the sandbox turned off when runAsRoot, else flags unchanged;
+/// whatever flags already holds is kept.
+QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot);
 
 /// Registers the program's own URL scheme and adds the engine flags the program needs to whatever
 /// QTWEBENGINE_CHROMIUM_FLAGS already holds. As root the engine refuses to

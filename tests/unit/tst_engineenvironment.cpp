@@ -1,0 +1,38 @@
+#include "browser/engine/engineenvironment.h"
+
+#include <QTest>
+
+class tst_EngineEnvironment : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chromiumFlags_data();
+    void chromiumFlags();
+};
+
+void tst_EngineEnvironment::chromiumFlags_data()
+{
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("root, nothing set") << QByteArray() << true << QByteArray("--no-sandbox");
+    // Flags a user or a test passes through are kept, never replaced.
+    QTest::newRow("root keeps a proxy")
+        << QByteArray("--proxy-server=http://127.0.0.1:8080 --host-resolver-rules=\"MAP * ~NOTFOUND\"") << true
+        << QByteArray("--proxy-server=http://127.0.0.1:8080 --host-resolver-rules=\"MAP * ~NOTFOUND\" --no-sandbox");
+    QTest::newRow("root, already off") << QByteArray("--no-sandbox --foo") << true << QByteArray("--no-sandbox --foo");
+    QTest::newRow("other user keeps the sandbox") << QByteArray("--foo") << false << QByteArray("--foo");
+    QTest::newRow("other user, nothing set") << QByteArray() << false << QByteArray();
+}
+
+void tst_EngineEnvironment::chromiumFlags()
+{
+    QFETCH(QByteArray, flags);
+    QFETCH(bool, root);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(EngineEnvironment::chromiumFlags(flags, root), expected);
+}
+
+QTEST_GUILESS_MAIN(tst_EngineEnvironment)
+#include "tst_engineenvironment.moc"
