@@ -1,6 +1,7 @@
 #include "browser/engine/enginewebview.h"
 
 #include "browser/engine/makersite.h"
+#include "browser/engine/pagedocument.h"
 #include "shell/itemidlist.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 EngineWebView::EngineWebView(QWidget *parent)
     : WebView(parent)
     , m_view(new QWebEngineView(this))
+    , m_document(new PageDocument(m_view))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,8 +88,17 @@ void EngineWebView::refresh()
     m_view->reload();
 }
 
-bool EngineWebView::execWB(Command, int)
+bool EngineWebView::execWB(Command command, int)
 {
+    // Every option shows the command's own dialog, as the default one does.
+    switch (command) {
+    case SaveAs:
+        return m_document->saveAs();
+    case Print:
+        return m_document->print();
+    case PrintPreview:
+        return m_document->printPreview();
+    }
     return false;
 }
 

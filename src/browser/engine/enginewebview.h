@@ -2,6 +2,7 @@
 
 #include "browser/webview.h"
 
+class PageDocument;
 class QWebEngineView;
 
 /// The web view on Qt WebEngine; the only code that knows the engine.
@@ -46,6 +47,7 @@ private:
     void checkCommandStates();
 
     QWebEngineView *m_view;
+    PageDocument *m_document;
     bool m_canGoBack = false;
     bool m_canGoForward = false;
 };
