@@ -1,7 +1,5 @@
-#include "browser/engine/engineenvironment.h"
 #include "browser/engine/enginewebview.h"
-#include "loopbackhttpserver.h"
-#include "offlineengine.h"
+#include "enginetest.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -79,9 +77,7 @@ void tst_Engine::cleanup()
 
 bool tst_Engine::load(const QString &target)
 {
-    QSignalSpy finished(m_view->engineView(), &QWebEngineView::loadFinished);
-    m_view->navigate(target);
-    return finished.wait(20000);
+    return loadBy(m_view, [this, &target] { m_view->navigate(target); });
 }
 
 void tst_Engine::expectPageShown(const QString &title, const QString &address)
@@ -122,15 +118,12 @@ void tst_Engine::goingBackIsLikeANavigation()
     expectPageShown(QStringLiteral("Second fight card"), second);
 
     QSignalSpy states(m_view, &WebView::commandStateChange);
-    QSignalSpy finished(m_view->engineView(), &QWebEngineView::loadFinished);
-    QVERIFY(m_view->goBack());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(loadBy(m_view, [this] { QVERIFY(m_view->goBack()); }));
     expectPageShown(QStringLiteral("First fight card"), first);
     QVERIFY(!m_view->goBack());
     QTRY_VERIFY(!states.isEmpty()); // forward became possible
 
-    QVERIFY(m_view->goForward());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(loadBy(m_view, [this] { QVERIFY(m_view->goForward()); }));
     expectPageShown(QStringLiteral("Second fight card"), second);
     QVERIFY(!m_view->goForward());
 }
@@ -162,16 +155,7 @@ void tst_Engine::outsideHostsOnlyReachTheLoopbackProxy()
 
 int main(int argc, char *argv[])
 {
-    // Every outside request goes to this proxy; it answers with a page of
-    // its own, so nothing leaves the machine.
-    LoopbackHttpServer proxy;
-    if (!proxy.listen())
-        qFatal("cannot listen on loopback");
-    OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare();
-    QApplication app(argc, argv);
-    tst_Engine test(&proxy);
-    return QTest::qExec(&test, argc, argv);
+    return runEngineTest<tst_Engine>(argc, argv);
 }
 
 #include "tst_engine.moc"

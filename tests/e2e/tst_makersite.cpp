@@ -1,8 +1,6 @@
-#include "browser/engine/engineenvironment.h"
 #include "browser/engine/enginewebview.h"
 #include "browser/engine/makersite.h"
-#include "loopbackhttpserver.h"
-#include "offlineengine.h"
+#include "enginetest.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -53,9 +51,6 @@ private slots:
     void unusableTextIsShownAsTyped();
 
 private:
-    /// Waits for the load that trigger starts; true if it succeeded.
-    template<typename Trigger>
-    bool loadBy(Trigger trigger);
     bool load(const QString &address);
     /// The value of script on the page shown, or an invalid QVariant.
     QVariant evaluate(const QString &script);
@@ -92,17 +87,9 @@ void tst_MakerSite::cleanupTestCase()
     m_view.reset();
 }
 
-template<typename Trigger>
-bool tst_MakerSite::loadBy(Trigger trigger)
-{
-    QSignalSpy finished(m_view->engineView(), &QWebEngineView::loadFinished);
-    trigger();
-    return finished.wait(20000) && finished.constLast().constFirst().toBool();
-}
-
 bool tst_MakerSite::load(const QString &address)
 {
-    return loadBy([this, &address] { m_view->navigate(address); });
+    return loadBy(m_view.get(), [this, &address] { m_view->navigate(address); });
 }
 
 QVariant tst_MakerSite::evaluate(const QString &script)
@@ -188,7 +175,7 @@ void tst_MakerSite::startPageLinksLeadToFightSites()
 
     QVERIFY(load(Site + QStringLiteral("/brawlscope/brawlscope.shtml")));
     const QString click = QStringLiteral("document.querySelector('a[href=\"%1\"]').click()").arg(link);
-    QVERIFY(loadBy([this, &click] { evaluate(click); }));
+    QVERIFY(loadBy(m_view.get(), [this, &click] { evaluate(click); }));
     QCOMPARE(m_view->locationURL(), link);
     QTRY_COMPARE(m_view->locationName(), QStringLiteral("Proxy: ") + host);
     QVERIFY(m_proxy->requestedUrls().contains(link));
@@ -219,7 +206,7 @@ void tst_MakerSite::makerAddressesNeverReachTheNetwork()
 
     if (clicked) {
         QVERIFY(load(m_pages.url(QStringLiteral("/fan.html")).toString()));
-        QVERIFY(loadBy([this] { evaluate(QStringLiteral("document.getElementById('maker').click()")); }));
+        QVERIFY(loadBy(m_view.get(), [this] { evaluate(QStringLiteral("document.getElementById('maker').click()")); }));
     } else {
         QVERIFY(load(address));
     }
@@ -251,18 +238,10 @@ void tst_MakerSite::unusableTextIsShownAsTyped()
 
 int main(int argc, char *argv[])
 {
-    // Every outside request goes to this proxy, so nothing leaves the machine
-    // and any request for the maker's host would be seen.
-    LoopbackHttpServer proxy;
-    if (!proxy.listen())
-        qFatal("cannot listen on loopback");
-    OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare();
+    // The program registers its scheme once in EngineEnvironment::prepare();
+    // one more call must change nothing.
     MakerSite::registerScheme();
-    MakerSite::registerScheme(); // a second call must change nothing
-    QApplication app(argc, argv);
-    tst_MakerSite test(&proxy);
-    return QTest::qExec(&test, argc, argv);
+    return runEngineTest<tst_MakerSite>(argc, argv);
 }
 
 #include "tst_makersite.moc"

@@ -1,8 +1,6 @@
 #include "app/browserapplication.h"
-#include "browser/engine/engineenvironment.h"
 #include "browser/frmbrowser.h"
-#include "loopbackhttpserver.h"
-#include "offlineengine.h"
+#include "enginetest.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settingskeys.h"
 
@@ -93,14 +91,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    LoopbackHttpServer proxy;
-    if (!proxy.listen())
-        qFatal("cannot listen on loopback");
-    OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare();
-    QApplication app(argc, argv);
-    tst_Startup test(&proxy);
-    return QTest::qExec(&test, argc, argv);
+    return runEngineTest<tst_Startup>(argc, argv);
 }
 
 #include "tst_startup.moc"
