@@ -1,0 +1,29 @@
+// The smallest Qt WebEngine window: loads the URL given on the command line,
+// and its title follows the page's. The benchmark compares the browser with it.
+
+#include "browser/engine/engineenvironment.h"
+
+#include <QApplication>
+#include <QUrl>
+#include <QWebEngineView>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    EngineEnvironment::prepare();
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fputs("usage: brawlscope-baseline URL\n", stderr);
+        return 2;
+    }
+
+    QWebEngineView view;
+    QObject::connect(&view, &QWebEngineView::titleChanged, &view, &QWidget::setWindowTitle);
+    // The browser's client area, so both windows have about as many pixels to paint.
+    view.resize(1144, 802);
+    view.setUrl(QUrl::fromUserInput(arguments.at(1)));
+    view.show();
+    return app.exec();
+}
