@@ -9,7 +9,27 @@ class tst_EngineEnvironment : public QObject
 private slots:
     void chromiumFlags_data();
     void chromiumFlags();
+    void softwareSceneWithoutGpu_data();
+    void softwareSceneWithoutGpu();
 };
+
+void tst_EngineEnvironment::softwareSceneWithoutGpu_data()
+{
+    QTest::addColumn<bool>("renderNode");
+    QTest::addColumn<QByteArray>("backend");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("no GPU") << false << QByteArray() << true;
+    QTest::newRow("GPU") << true << QByteArray() << false;
+    QTest::newRow("user's choice wins") << false << QByteArray("rhi") << false;
+}
+
+void tst_EngineEnvironment::softwareSceneWithoutGpu()
+{
+    QFETCH(bool, renderNode);
+    QFETCH(QByteArray, backend);
+    QFETCH(bool, software);
+    QCOMPARE(EngineEnvironment::useSoftwareScene(renderNode, backend), software);
+}
 
 void tst_EngineEnvironment::chromiumFlags_data()
 {

@@ -6,6 +6,12 @@
 
 namespace EngineEnvironment {
 
+/// Whether the window should draw the engine's pages in software: so when
+/// there is no GPU (no DRM render node) and the user chose no Qt Quick
+/// backend. Composing the window through OpenGL emulated on the CPU costs a
+/// whole-window redraw for every small repaint, such as the clock's.
+bool useSoftwareScene(bool hasRenderNode, const QByteArray &quickBackend);
+
 /// flags with the sandbox turned off when runAsRoot, else flags unchanged;
 /// whatever flags already holds is kept.
 QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot);
