@@ -1,5 +1,7 @@
 // The smallest Qt WebEngine window: loads the URL given on the command line,
 // and its title follows the page's. The benchmark compares the browser with it.
+// It passes the engine the browser's own flags and leaves everything else at
+// Qt's defaults: the browser's own setup is part of what the benchmark weighs.
 
 #include "browser/engine/engineenvironment.h"
 
@@ -8,10 +10,12 @@
 #include <QWebEngineView>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-    EngineEnvironment::prepare();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            EngineEnvironment::chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
