@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QtGlobal>
 
@@ -30,6 +31,9 @@ void prepare()
     // The engine shares its GL contexts with the widgets it is shown in.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     MakerSite::registerScheme();
+    // The engine lists its set-up on stderr at every start; QT_LOGGING_RULES
+    // still brings it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 
     const bool hasRenderNode =
         !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
