@@ -1,6 +1,6 @@
 // The smallest Qt WebEngine window: loads the URL given on the command line,
 // and its title follows the page's. The benchmark compares the browser with it.
-// It passes the engine the browser's own flags and leaves everything else at
+// It passes the engine the browser's own sandbox flag and leaves everything else at
 // Qt's defaults: the browser's own setup is part of what the benchmark weighs.
 
 #include "browser/engine/engineenvironment.h"
@@ -10,12 +10,10 @@
 #include <QWebEngineView>
 
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            EngineEnvironment::chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
+    EngineEnvironment::turnOffSandboxAsRoot();
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {

@@ -26,6 +26,15 @@ QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
     return flags.isEmpty() ? QByteArray(noSandbox) : flags + ' ' + noSandbox;
 }
 
+void turnOffSandboxAsRoot()
+{
+    if (geteuid() != 0)
+        return;
+    constexpr char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    qputenv(flagsVariable, chromiumFlags(qgetenv(flagsVariable), true));
+    std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
+}
+
 void prepare()
 {
     // The engine shares its GL contexts with the widgets it is shown in.
@@ -39,12 +48,7 @@ void prepare()
         !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
     if (useSoftwareScene(hasRenderNode, qgetenv("QT_QUICK_BACKEND")))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-
-    if (geteuid() != 0)
-        return;
-    constexpr char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
-    qputenv(flagsVariable, chromiumFlags(qgetenv(flagsVariable), true));
-    std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
+    turnOffSandboxAsRoot();
 }
 
 } // namespace EngineEnvironment

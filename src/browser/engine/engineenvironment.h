@@ -16,10 +16,13 @@ bool useSoftwareScene(bool hasRenderNode, const QByteArray &quickBackend);
 /// whatever flags already holds is kept.
 QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot);
 
-/// Registers the program's own URL scheme and adds the engine flags the program needs to whatever
-/// QTWEBENGINE_CHROMIUM_FLAGS already holds. As root the engine refuses to
-/// start with its sandbox on, so then (and only then) it is turned off, and
-/// the program says so on stderr.
+/// As root the engine refuses to start with its sandbox on, so then (and only
+/// then) it is turned off in QTWEBENGINE_CHROMIUM_FLAGS, keeping whatever that
+/// already holds, and the program says so on stderr.
+void turnOffSandboxAsRoot();
+
+/// Registers the program's own URL scheme, chooses how pages are drawn and
+/// calls turnOffSandboxAsRoot().
 void prepare();
 
 } // namespace EngineEnvironment
