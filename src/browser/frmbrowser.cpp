@@ -1,12 +1,18 @@
 #include "browser/frmbrowser.h"
 
-#include "browser/menutree.h"
+#include "browser/addressbox.h"
+#include "browser/colourcommands.h"
+#include "browser/favouriteslots.h"
+#include "browser/homepage.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
+#include "browser/toolbarcommands.h"
 #include "browser/twips.h"
-#include "browser/webview.h"
-#include "browser/windowload.h"
+#include "ports/toolbarcompanion.h"
+#include "ports/webview.h"
 #include "search/enginemenu.h"
+#include "search/searchbox.h"
+#include "shell/shelluihelper.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +21,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTime>
@@ -29,12 +36,20 @@ constexpr int ToolbarHeight = 660;
 constexpr int StatusBarHeight = 405;
 
 template <typename Widget>
-Widget *place(Widget *widget, const char *name, const QString &accessibleName, QRect twipsRect)
+Widget *place(Widget *widget, const char *name, QRect twipsRect)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
     widget->setGeometry(twipsRect);
     return widget;
+}
+
+/// A control that shows no text of its own is named for what it is; one
+/// that shows text is named by that text, so its name never goes stale.
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, const QString &accessibleName, QRect twipsRect)
+{
+    widget->setAccessibleName(accessibleName);
+    return place(widget, name, twipsRect);
 }
 
 QFont labelFont()
@@ -55,20 +70,26 @@ QFont labelFont()
 frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     : QMainWindow(parent)
     , m_ports(ports)
+    , m_menus(menuBar())
 {
     setObjectName(QStringLiteral("frmBrowser"));
+    // The window's accessible name is its caption, which follows the page.
     setWindowTitle(QStringLiteral("Brawlscope"));
-    setAccessibleName(QStringLiteral("Brawlscope"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brawlscope.svg")));
 
-    buildMenuTree(menuBar());
     buildControls();
-    m_pageEvents = new PageEvents(m_controls, this, this);
-    const auto findItem = [this](const QString &name) { return menuItem(name); };
-    m_siteTabs = new SiteTabs(m_controls.TabStrip1, m_controls.WebBrowser1, findItem, this);
-    new EngineMenu(m_ports.store, m_controls.Label1, findItem, this);
-    m_load = new WindowLoad(this, m_controls, m_ports, m_siteTabs);
-    connect(m_controls.Timer3, &QTimer::timeout, this, &frmBrowser::Timer3_Timer);
+    const BrowserControls &c = m_controls;
+    WebView *view = c.WebBrowser1;
+    m_pageEvents = new PageEvents(c, this, this);
+    m_siteTabs = new SiteTabs(c.TabStrip1, view, m_menus, this);
+    m_engineMenu = new EngineMenu(m_ports.store, c.Label1, m_menus, this);
+    m_homePage = new HomePage(m_siteTabs, m_menus, m_ports.store, m_ports.dialogs, this);
+    m_addressBox = new AddressBox(c.Combo1, c.Command1, c.Command2, view, m_ports.store, m_ports.dialogs, this);
+    m_searchBox = new SearchBox(c.Text1, c.Command1, c.Command2, view, m_ports.store, this);
+    m_favourites = new FavouriteSlots(c.Toolbar1, m_menus, view, m_ports.store, m_ports.dialogs, this);
+    m_toolbarCommands = new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);
+    m_colours = new ColourCommands(c.Combo1, c.Text1, m_ports.store, this);
+    connect(c.Timer3, &QTimer::timeout, this, &frmBrowser::Timer3_Timer);
 
     // The client area below the menu bar, status bar included.
     m_client->resize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
@@ -99,11 +120,9 @@ void frmBrowser::buildControls()
     applyImageList(c.Toolbar1, m_imageList);
     c.ImageList1 = &m_imageList;
 
-    c.Command2 = place(new QPushButton(QStringLiteral("Surf"), m_client), "Command2", QStringLiteral("Surf"),
-                       Twips::rect(11160, 720, 735, 375));
+    c.Command2 = place(new QPushButton(QStringLiteral("Surf"), m_client), "Command2", Twips::rect(11160, 720, 735, 375));
     c.Command2->setDefault(true);
-    c.Command1 = place(new QPushButton(QStringLiteral("Search"), m_client), "Command1", QStringLiteral("Search"),
-                       Twips::rect(4680, 720, 1215, 375));
+    c.Command1 = place(new QPushButton(QStringLiteral("Search"), m_client), "Command1", Twips::rect(4680, 720, 1215, 375));
     c.Text1 = place(new QLineEdit(QStringLiteral("Enter your search keyword here"), m_client), "Text1",
                     QStringLiteral("Search keyword"), Twips::rect(2160, 720, 2415, 315));
     c.Text1->setCursorPosition(0);
@@ -116,11 +135,11 @@ void frmBrowser::buildControls()
                          Twips::rect(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight));
     c.StatusBar1->setSizeGripEnabled(false);
     static const int panelWidths[] = {1440, 9440, 1440};
-    static const char *const panelNames[] = {"Load state", "Status text", "Clock"};
+    static const char *const panelPurposes[] = {"Load state", "Status text", "Clock"};
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(c.StatusBar1);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        panel->setAccessibleName(QLatin1String(panelNames[i]));
+        panel->setAccessibleDescription(QLatin1String(panelPurposes[i]));
         panel->setFixedWidth(Twips::toPixels(panelWidths[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -145,12 +164,14 @@ void frmBrowser::buildControls()
     c.TabStrip1->setDrawBase(false);
     c.TabStrip1->addTab(QString());
 
-    c.Label2 = place(new QLabel(QStringLiteral("Location:"), m_client), "Label2", QStringLiteral("Location:"),
-                     Twips::rect(6000, 720, 1095, 255));
+    c.Label2 = place(new QLabel(QStringLiteral("Location:"), m_client), "Label2", Twips::rect(6000, 720, 1095, 255));
     c.Label2->setFont(labelFont());
+    c.Label2->setBuddy(c.Combo1);
     c.Label1 = place(new QLabel(QStringLiteral("Search the Internet:"), m_client), "Label1",
-                     QStringLiteral("Search label"), Twips::rect(120, 720, 2055, 255));
+                     Twips::rect(120, 720, 2055, 255));
+    c.Label1->setAccessibleDescription(QStringLiteral("The search engine in use"));
     c.Label1->setFont(labelFont());
+    c.Label1->setBuddy(c.Text1);
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Keyboard order of the controls that take the focus.
@@ -159,11 +180,6 @@ void frmBrowser::buildControls()
     setTabOrder(c.Combo1, c.Command2);
     setTabOrder(c.Command2, c.WebBrowser1);
     setTabOrder(c.WebBrowser1, c.TabStrip1);
-}
-
-QAction *frmBrowser::menuItem(const QString &name) const
-{
-    return menuBar()->findChild<QAction *>(name);
 }
 
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
@@ -182,7 +198,6 @@ void frmBrowser::showEvent(QShowEvent *event)
     // waiting for a window manager that may never grant the focus (none
     // under a bare X server, focus-stealing prevention under others).
     if (!m_loaded) {
-        m_loaded = true;
         Form_Load();
         QMetaObject::invokeMethod(this, &frmBrowser::Form_Activate, Qt::QueuedConnection);
     }
@@ -198,7 +213,47 @@ void frmBrowser::changeEvent(QEvent *event)
 
 void frmBrowser::Form_Load()
 {
-    m_load->Form_Load(m_firstActivation);
+    // Each concern restores its own state, in this order; nothing is
+    // written and nothing is navigated.
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_shellHelper = new ShellUIHelper(this);
+    attachCompanion();
+    m_engineMenu->restore();
+    m_favourites->restoreTooltips();
+    m_searchBox->restoreTooltip();
+    m_colours->restore();
+    applyImageList(m_controls.Toolbar1, m_imageList);
+    m_firstActivation = true;
+    m_siteTabs->fillTabs(m_homePage->address());
+    centreWindow();
+    m_addressBox->restoreHistory();
+    m_controls.Timer3->start();
+}
+
+void frmBrowser::attachCompanion()
+{
+    m_controls.UCmoreToolbar->show();
+    // Qt's child widgets have no native window of their own: the toolbar is
+    // drawn in the main window, whose native window the companion gets.
+    m_ports.companion->attachToolbar(m_controls.UCmoreToolbar->window()->winId(),
+                                     m_controls.WebBrowser1->application());
+    m_ports.companion->setToolbarFlag(1);
+}
+
+void frmBrowser::centreWindow()
+{
+    if (isMaximized() || isFullScreen() || isMinimized())
+        return;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    const double left = (available.width() - outer.width()) / 2.0;
+    const double top = (available.height() - outer.height()) / 2.0 - 85.0 / Twips::PerPixel;
+    move(available.x() + qRound(left), available.y() + qRound(top));
 }
 
 void frmBrowser::Form_Activate()

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "browser/browsercontrols.h"
-#include "browser/browserports.h"
 #include "browser/navigationtoolbar.h"
+#include "menu/menutree.h"
+#include "ports/browserports.h"
 
 #include <QMainWindow>
 
+class AddressBox;
+class ColourCommands;
+class EngineMenu;
+class FavouriteSlots;
+class HomePage;
 class PageEvents;
+class SearchBox;
+class ShellUIHelper;
 class SiteTabs;
-class WindowLoad;
+class ToolbarCommands;
 
 /// The main window: builds every control and the menu tree at their design
 /// places and hands them to one small handler class per concern.
@@ -22,10 +30,11 @@ public:
 
     /// The window's controls, by their design names.
     const BrowserControls &controls() const { return m_controls; }
-    /// A menu item (or separator, or parent) by its name.
-    QAction *menuItem(const QString &name) const;
+    /// The menu tree, whose items are found by their names.
+    const MenuTree &menus() const { return m_menus; }
 
-    /// Restores the user's choices; runs once, when the window is first shown.
+    /// Restores the user's choices. Runs once, when the window is first
+    /// shown; later calls do nothing.
     void Form_Load();
     /// Opens the home page at the first activation; later ones do nothing.
     void Form_Activate();
@@ -34,8 +43,13 @@ public:
     /// Writes the time of day into status panel 3.
     void Timer3_Timer();
 
-    /// The site tabs and site commands.
+    /// The handlers of each concern.
+    AddressBox *addressBox() const { return m_addressBox; }
+    SearchBox *searchBox() const { return m_searchBox; }
     SiteTabs *siteTabs() const { return m_siteTabs; }
+    FavouriteSlots *favourites() const { return m_favourites; }
+    HomePage *homePage() const { return m_homePage; }
+    ToolbarCommands *toolbarCommands() const { return m_toolbarCommands; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,15 +58,25 @@ protected:
 
 private:
     void buildControls();
+    void attachCompanion();
+    void centreWindow();
     void layoutDockedBars();
 
     BrowserPorts m_ports;
+    MenuTree m_menus;
     ImageList m_imageList;
     BrowserControls m_controls;
     QWidget *m_client = nullptr;
     PageEvents *m_pageEvents = nullptr;
     SiteTabs *m_siteTabs = nullptr;
-    WindowLoad *m_load = nullptr;
+    EngineMenu *m_engineMenu = nullptr;
+    HomePage *m_homePage = nullptr;
+    AddressBox *m_addressBox = nullptr;
+    SearchBox *m_searchBox = nullptr;
+    FavouriteSlots *m_favourites = nullptr;
+    ToolbarCommands *m_toolbarCommands = nullptr;
+    ColourCommands *m_colours = nullptr;
+    ShellUIHelper *m_shellHelper = nullptr;
     bool m_loaded = false;
     bool m_firstActivation = false;
 };

@@ -15,29 +15,29 @@ constexpr auto PictureProperty = "picture";
 const QList<ToolbarButton> &toolbarButtons()
 {
     static const QList<ToolbarButton> buttons = {
-        {"back", "Back", 1},
-        {"forward", "Forward", 2},
-        {"stop", "Stop", 3},
-        {"refresh", "Refresh", 4},
-        {nullptr, nullptr, 0},
-        {nullptr, nullptr, 0},
-        {"home", "Home", 5},
-        {nullptr, nullptr, 0},
-        {nullptr, nullptr, 0},
-        {nullptr, nullptr, 0},
-        {nullptr, nullptr, 0},
-        {nullptr, nullptr, 0},
-        {nullptr, nullptr, 0},
-        {"one", "My favorite site", 6},
-        {"two", "My 2nd favorite site", 7},
-        {"three", "My 3rd favorite site", 8},
-        {"four", "My 4th favorite site", 9},
-        {"five", "My 5th favorite site", 10},
-        {"six", "My 6th favorite site", 11},
-        {"seven", "My 7th favorite site", 12},
-        {"eight", "My 8th favorite site", 13},
-        {"nine", "My 9th favorite site", 14},
-        {"ten", "My 10th favorite site", 15},
+        {"back", "Back", 1, "Back"},
+        {"forward", "Forward", 2, "Forward"},
+        {"stop", "Stop", 3, "Stop"},
+        {"refresh", "Refresh", 4, "Refresh"},
+        {nullptr, nullptr, 0, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+        {"home", "Home", 5, "Home"},
+        {nullptr, nullptr, 0, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+        {"one", "My favorite site", 6, "Favourite button 1"},
+        {"two", "My 2nd favorite site", 7, "Favourite button 2"},
+        {"three", "My 3rd favorite site", 8, "Favourite button 3"},
+        {"four", "My 4th favorite site", 9, "Favourite button 4"},
+        {"five", "My 5th favorite site", 10, "Favourite button 5"},
+        {"six", "My 6th favorite site", 11, "Favourite button 6"},
+        {"seven", "My 7th favorite site", 12, "Favourite button 7"},
+        {"eight", "My 8th favorite site", 13, "Favourite button 8"},
+        {"nine", "My 9th favorite site", 14, "Favourite button 9"},
+        {"ten", "My 10th favorite site", 15, "Favourite button 10"},
     };
     return buttons;
 }
@@ -66,16 +66,16 @@ QToolBar *buildNavigationToolbar(QWidget *parent)
             toolbar->addSeparator();
             continue;
         }
-        // Buttons have no caption; the tooltip names them.
-        const QString tooltip = QLatin1String(button.tooltip);
         QAction *action = toolbar->addAction(QString());
         action->setObjectName(QLatin1String(button.key));
-        action->setToolTip(tooltip);
+        action->setToolTip(QLatin1String(button.tooltip));
         action->setData(QString()); // the button's tag
         action->setProperty(PictureProperty, button.picture);
         if (QWidget *widget = toolbar->widgetForAction(action)) {
+            // Pictures only: the name says what the button does, and the
+            // tooltip, which the favourite slots rewrite, is the description.
             widget->setObjectName(QLatin1String(button.key));
-            widget->setAccessibleName(tooltip);
+            widget->setAccessibleName(QLatin1String(button.name));
             widget->setFixedSize(Twips::toPixels(585), Twips::toPixels(570));
         }
     }

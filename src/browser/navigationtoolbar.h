@@ -11,8 +11,9 @@ class QWidget;
 struct ToolbarButton
 {
     const char *key;
-    const char *tooltip;
-    int picture; ///< 1-based index into the image list.
+    const char *tooltip; ///< The design tooltip; the favourite slots replace theirs at start.
+    int picture;         ///< 1-based index into the image list.
+    const char *name;    ///< What a screen reader calls the picture-only button.
 };
 
 /// The 23 buttons of Toolbar1 in design order, separators included.

@@ -1,6 +1,6 @@
 #include "browser/pageevents.h"
 
-#include "browser/webview.h"
+#include "ports/webview.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +18,7 @@ PageEvents::PageEvents(const BrowserControls &controls, QWidget *window, QObject
     connect(view, &WebView::downloadComplete, this, &PageEvents::WebBrowser1_DownloadComplete);
     connect(view, &WebView::navigateComplete2, this, &PageEvents::WebBrowser1_NavigateComplete2);
     connect(view, &WebView::documentComplete, this, &PageEvents::WebBrowser1_DocumentComplete);
+    connect(view, &WebView::titleChange, this, &PageEvents::WebBrowser1_TitleChange);
 }
 
 void PageEvents::WebBrowser1_StatusTextChange(const QString &text)
@@ -52,6 +53,11 @@ void PageEvents::WebBrowser1_NavigateComplete2()
 void PageEvents::WebBrowser1_DocumentComplete()
 {
     writeAddressBox();
+    writeCaption();
+}
+
+void PageEvents::WebBrowser1_TitleChange()
+{
     writeCaption();
 }
 

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-/// Follows the web view: its six events rewrite the window caption, the
-/// address box and the first two status panels, whoever started the load.
+/// Follows the web view: its events rewrite the window caption, the address
+/// box and the first two status panels, whoever started the load.
 class PageEvents : public QObject
 {
     Q_OBJECT
@@ -19,6 +19,9 @@ public:
     void WebBrowser1_DownloadComplete();
     void WebBrowser1_NavigateComplete2();
     void WebBrowser1_DocumentComplete();
+    /// A title set after the load reaches the caption only: the user may be
+    /// typing in the address box.
+    void WebBrowser1_TitleChange();
 
 private:
     void writeCaption();

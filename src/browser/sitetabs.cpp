@@ -1,8 +1,10 @@
 #include "browser/sitetabs.h"
 
-#include "browser/webview.h"
+#include "menu/menutree.h"
+#include "ports/webview.h"
 
 #include <QAction>
+#include <QMouseEvent>
 #include <QTabBar>
 
 const QList<SiteTarget> &SiteTabs::tabs()
@@ -35,8 +37,7 @@ QString SiteTabs::homeCaption()
     return QStringLiteral("       Home Page         ");
 }
 
-SiteTabs::SiteTabs(QTabBar *tabStrip, WebView *view, const std::function<QAction *(const QString &)> &menuItem,
-                   QObject *parent)
+SiteTabs::SiteTabs(QTabBar *tabStrip, WebView *view, const MenuTree &menus, QObject *parent)
     : QObject(parent)
     , m_tabStrip(tabStrip)
     , m_view(view)
@@ -48,20 +49,27 @@ SiteTabs::SiteTabs(QTabBar *tabStrip, WebView *view, const std::function<QAction
         if (index >= 0 && index == m_tabStrip->currentIndex())
             TabStrip1_Click();
     });
+    m_tabStrip->installEventFilter(this);
     for (const SiteTarget &command : commands()) {
-        if (QAction *item = menuItem(QLatin1String(command.name)))
-            connect(item, &QAction::triggered, this, [this, &command] { siteCommand_Click(command); });
+        connect(menus.action(QLatin1String(command.name)), &QAction::triggered, this,
+                [this, &command] { siteCommand_Click(command); });
     }
 }
 
 void SiteTabs::fillTabs(const QString &homeAddress)
 {
     m_tabStrip->setTabText(0, homeCaption());
-    m_tabStrip->setTabData(0, homeAddress);
+    setHomeTarget(homeAddress);
     for (const SiteTarget &tab : tabs()) {
         const int index = m_tabStrip->addTab(QLatin1String(tab.name));
         m_tabStrip->setTabData(index, QLatin1String(tab.target));
     }
+}
+
+void SiteTabs::setHomeTarget(const QString &homeAddress)
+{
+    m_tabStrip->setTabData(0, homeAddress);
+    m_tabStrip->setTabToolTip(0, homeAddress);
 }
 
 void SiteTabs::selectTab(int index)
@@ -82,4 +90,21 @@ void SiteTabs::TabStrip1_Click()
 void SiteTabs::siteCommand_Click(const SiteTarget &command)
 {
     m_view->navigate(QLatin1String(command.target));
+}
+
+bool SiteTabs::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every tab loads a site, so only a deliberate left click selects one:
+    // the wheel passing over the strip and the other buttons do nothing.
+    if (watched != m_tabStrip)
+        return false;
+    switch (event->type()) {
+    case QEvent::Wheel:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton;
+    default:
+        return false;
+    }
 }

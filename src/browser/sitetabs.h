@@ -3,9 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
-class QAction;
+class MenuTree;
 class QTabBar;
 class WebView;
 
@@ -29,12 +27,13 @@ public:
     /// The home tab's caption.
     static QString homeCaption();
 
-    /// Serves tabStrip and the commands found through menuItem.
-    SiteTabs(QTabBar *tabStrip, WebView *view, const std::function<QAction *(const QString &)> &menuItem,
-             QObject *parent);
+    /// Serves tabStrip and the site commands of menus.
+    SiteTabs(QTabBar *tabStrip, WebView *view, const MenuTree &menus, QObject *parent);
 
     /// Gives tab 1 its caption and homeAddress, then appends the site tabs.
     void fillTabs(const QString &homeAddress);
+    /// Makes the Home tab open homeAddress from now on (and show it as its tooltip).
+    void setHomeTarget(const QString &homeAddress);
     /// Selects tab index (0-based) as a click would, even when it is current.
     void selectTab(int index);
 
@@ -42,6 +41,9 @@ public:
     void TabStrip1_Click();
     /// Navigates to a site command's target.
     void siteCommand_Click(const SiteTarget &command);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTabBar *m_tabStrip;

@@ -1,28 +1,39 @@
 #include "search/enginemenu.h"
 
+#include "menu/menutree.h"
+#include "ports/settingsstore.h"
 #include "search/enginecatalogue.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QLabel>
 
-EngineMenu::EngineMenu(SettingsStore *store, QLabel *label,
-                       const std::function<QAction *(const QString &)> &menuItem, QObject *parent)
+EngineMenu::EngineMenu(SettingsStore *store, QLabel *label, const MenuTree &menus, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_label(label)
+    , m_menus(menus)
 {
     for (const EngineEntry &entry : engineCatalogue()) {
         if (!entry.menuItem)
             continue;
-        QAction *item = menuItem(QLatin1String(entry.menuItem));
-        if (!item)
-            continue;
+        QAction *item = m_menus.action(QLatin1String(entry.menuItem));
         item->setCheckable(true);
         m_items.append(item);
         connect(item, &QAction::triggered, this, [this, &entry] { engineItem_Click(entry); });
     }
+}
+
+void EngineMenu::restore()
+{
+    const EngineEntry *entry =
+        FindEngine(m_store->getSetting(SettingsKeys::Home, SettingsKeys::Engine, SettingsKeys::DefaultEngine));
+    if (!entry)
+        return;
+    if (entry->startCheck)
+        m_menus.action(QLatin1String(entry->startCheck))->setChecked(true);
+    if (entry->startCaption)
+        m_label->setText(QLatin1String(entry->startCaption));
 }
 
 void EngineMenu::engineItem_Click(const EngineEntry &entry)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
-#include <functional>
-
+class MenuTree;
 class QAction;
 class QLabel;
 class SettingsStore;
@@ -16,15 +16,17 @@ class EngineMenu : public QObject
 {
     Q_OBJECT
 public:
-    /// Makes the engine items found through menuItem checkable and wires them.
-    EngineMenu(SettingsStore *store, QLabel *label, const std::function<QAction *(const QString &)> &menuItem,
-               QObject *parent);
+    /// Makes the engine items of menus checkable and wires them.
+    EngineMenu(SettingsStore *store, QLabel *label, const MenuTree &menus, QObject *parent);
 
+    /// Shows the stored engine at start: its item's check mark and its label.
+    void restore();
     /// The click of the engine item of entry.
     void engineItem_Click(const EngineEntry &entry);
 
 private:
     SettingsStore *m_store;
     QLabel *m_label;
+    const MenuTree &m_menus;
     QList<QAction *> m_items;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/settingsstore.h"
+#include "ports/settingsstore.h"
 
 #include <QHash>
 #include <QSettings>

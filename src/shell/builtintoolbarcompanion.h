@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolbarcompanion.h"
+#include "ports/toolbarcompanion.h"
 
 /// The companion the program ships with: it accepts the calls and puts
 /// nothing into the toolbar.

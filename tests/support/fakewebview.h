@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/webview.h"
+#include "ports/webview.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolbarcompanion.h"
+#include "ports/toolbarcompanion.h"
 
 #include <QStringList>
 

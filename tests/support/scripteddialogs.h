@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/dialogs.h"
+#include "ports/dialogs.h"
 
 #include <QColor>
 #include <QQueue>

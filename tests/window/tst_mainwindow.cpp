@@ -1,6 +1,7 @@
 #include "browser/twips.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,14 +164,14 @@ void tst_MainWindow::menuBarCommandsHaveNoSubmenu()
     frmBrowser &window = fixture.create();
     const QList<QAction *> bar = window.menuBar()->actions();
     for (const char *name : {"nflcom", "mnupride"}) {
-        QAction *command = window.menuItem(QLatin1String(name));
+        QAction *command = window.menus().action(QLatin1String(name));
         QVERIFY(command);
         QVERIFY(bar.contains(command));
         QVERIFY(!command->menu());
         QVERIFY(command->isEnabled());
     }
     // Shown and enabled, but with nothing behind it.
-    QAction *properties = window.menuItem(QStringLiteral("mnuinternetproperties"));
+    QAction *properties = window.menus().action(QStringLiteral("mnuinternetproperties"));
     QVERIFY(properties->isVisible() && properties->isEnabled());
     QVERIFY(!properties->isCheckable());
 }
@@ -280,15 +281,22 @@ void tst_MainWindow::everythingHasAnAccessibleName()
 {
     WindowFixture fixture;
     frmBrowser &window = fixture.create();
+    window.Form_Load(); // the tab strip is named by its current tab, captioned by the load
     const BrowserControls &c = window.controls();
+    const auto says = [](QWidget *widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(widget)->text(text);
+    };
+    // An empty status panel says nothing, but tells what it is for.
     const QList<QWidget *> controls = {c.UCmoreToolbar, c.Toolbar1, c.Command2, c.Command1, c.Text1,
                                        c.StatusBar1, c.panel(1), c.panel(2), c.panel(3), c.Combo1,
                                        c.Picture1, c.WebBrowser1, c.TabStrip1, c.Label2, c.Label1};
-    for (QWidget *control : controls)
-        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    for (QWidget *control : controls) {
+        QVERIFY2(!QString(says(control, QAccessible::Name) + says(control, QAccessible::Description)).trimmed().isEmpty(),
+                 qPrintable(control->objectName()));
+    }
     for (QAction *button : c.Toolbar1->actions()) {
         if (!button->isSeparator())
-            QVERIFY2(!c.Toolbar1->widgetForAction(button)->accessibleName().trimmed().isEmpty(),
+            QVERIFY2(!says(c.Toolbar1->widgetForAction(button), QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(button->objectName()));
     }
     for (QAction *item : window.menuBar()->findChildren<QAction *>()) {

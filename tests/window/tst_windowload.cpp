@@ -39,7 +39,7 @@ QStringList checkedEngineItems(const frmBrowser &window)
 {
     QStringList checked;
     for (const QString &name : EngineItems) {
-        if (window.menuItem(name)->isChecked())
+        if (window.menus().action(name)->isChecked())
             checked.append(name);
     }
     return checked;
@@ -131,7 +131,7 @@ void tst_WindowLoad::restoresStoredState()
     QCOMPARE(c.Command1->toolTip(), searchTooltip);
     QCOMPARE(c.TabStrip1->tabData(0).toString(), homeTarget);
     QCOMPARE(comboEntries(c.Combo1), addressList);
-    QCOMPARE(c.Combo1->currentText(), addressList.constFirst());
+    QCOMPARE(c.Combo1->currentText(), QString()); // the remembered address is in the list only
     QVERIFY(fixture.view->calls.isEmpty()); // the load never navigates
 }
 
@@ -301,7 +301,7 @@ void tst_WindowLoad::tabAndSiteCommandsNavigate()
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
         QCOMPARE(tabs->currentIndex(), index);
     } else {
-        window.menuItem(how)->trigger();
+        window.menus().action(how)->trigger();
         QCOMPARE(tabs->currentIndex(), 0); // a site command leaves the tab strip alone
     }
     QCOMPARE(fixture.view->calls, QStringList{QStringLiteral("navigate ") + target});
@@ -313,9 +313,9 @@ void tst_WindowLoad::engineItemMovesTheCheckMark()
     fixture.store.saveSetting(QStringLiteral("Home"), QStringLiteral("Engine"), QStringLiteral("overture"));
     frmBrowser &window = fixture.create();
     window.Form_Load();
-    window.menuItem(QStringLiteral("mnulycos"))->trigger();
+    window.menus().action(QStringLiteral("mnulycos"))->trigger();
     QCOMPARE(checkedEngineItems(window), QStringList{"mnulycos"});
-    window.menuItem(QStringLiteral("mnulycos"))->trigger(); // choosing it again keeps it checked
+    window.menus().action(QStringLiteral("mnulycos"))->trigger(); // choosing it again keeps it checked
     QCOMPARE(checkedEngineItems(window), QStringList{"mnulycos"});
     QCOMPARE(window.controls().Label1->text(), QStringLiteral("Search Lycos:"));
     QCOMPARE(fixture.store.getSetting(QStringLiteral("Home"), QStringLiteral("Engine"), QString()),

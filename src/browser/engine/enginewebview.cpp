@@ -4,10 +4,11 @@
 #include "browser/engine/pagedocument.h"
 #include "shell/itemidlist.h"
 
+#include <QAction>
 #include <QDir>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
 
 EngineWebView::EngineWebView(QWidget *parent)
@@ -21,24 +22,20 @@ EngineWebView::EngineWebView(QWidget *parent)
     setFocusProxy(m_view);
     MakerSite::install(m_view->page()->profile());
 
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
-        emit downloadBegin();
-        checkCommandStates();
-    });
-    connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
-        emit navigateComplete2(url.toString());
-        checkCommandStates();
-    });
-    connect(m_view, &QWebEngineView::titleChanged, this, [this] {
-        emit documentComplete(locationURL());
-        checkCommandStates();
-    });
+    connect(m_view, &QWebEngineView::loadStarted, this, &WebView::downloadBegin);
+    connect(m_view, &QWebEngineView::urlChanged, this,
+            [this](const QUrl &url) { emit navigateComplete2(url.toString()); });
+    connect(m_view, &QWebEngineView::titleChanged, this, &WebView::titleChange);
     connect(m_view, &QWebEngineView::loadFinished, this, [this] {
         emit downloadComplete();
         emit documentComplete(locationURL());
-        checkCommandStates();
     });
-    connect(m_view->page(), &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
+    QWebEnginePage *page = m_view->page();
+    connect(page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest &request) { m_view->setUrl(request.requestedUrl()); });
+    followCommandState(QWebEnginePage::Back, NavigateBack);
+    followCommandState(QWebEnginePage::Forward, NavigateForward);
 }
 
 EngineWebView::~EngineWebView() = default;
@@ -64,17 +61,21 @@ bool EngineWebView::navigate2(const QByteArray &itemIdList)
 
 bool EngineWebView::goBack()
 {
-    if (!m_view->history()->canGoBack())
+    // The engine ignores a move with nowhere to go without a word; its
+    // action knows beforehand.
+    QAction *back = m_view->pageAction(QWebEnginePage::Back);
+    if (!back->isEnabled())
         return false;
-    m_view->back();
+    back->trigger();
     return true;
 }
 
 bool EngineWebView::goForward()
 {
-    if (!m_view->history()->canGoForward())
+    QAction *forward = m_view->pageAction(QWebEnginePage::Forward);
+    if (!forward->isEnabled())
         return false;
-    m_view->forward();
+    forward->trigger();
     return true;
 }
 
@@ -117,16 +118,15 @@ QObject *EngineWebView::application()
     return m_view->page();
 }
 
-void EngineWebView::checkCommandStates()
+void EngineWebView::followCommandState(int webAction, StateCommand command)
 {
-    const bool canGoBack = m_view->history()->canGoBack();
-    const bool canGoForward = m_view->history()->canGoForward();
-    if (canGoBack != m_canGoBack) {
-        m_canGoBack = canGoBack;
-        emit commandStateChange(NavigateBack, canGoBack);
-    }
-    if (canGoForward != m_canGoForward) {
-        m_canGoForward = canGoForward;
-        emit commandStateChange(NavigateForward, canGoForward);
-    }
+    // changed also fires for the action's text and icon; only a change of
+    // its state is an event.
+    QAction *action = m_view->pageAction(QWebEnginePage::WebAction(webAction));
+    connect(action, &QAction::changed, this, [this, action, command, enabled = action->isEnabled()]() mutable {
+        if (action->isEnabled() == enabled)
+            return;
+        enabled = action->isEnabled();
+        emit commandStateChange(command, enabled);
+    });
 }

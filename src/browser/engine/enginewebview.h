@@ -1,27 +1,30 @@
 #pragma once
 
-#include "browser/webview.h"
+#include "ports/webview.h"
 
 class PageDocument;
 class QWebEngineView;
 
 /// The web view on Qt WebEngine; the only code that knows the engine.
 ///
-/// How the engine's signals raise the six events:
+/// How the engine's signals raise the events:
 /// - linkHovered(url) raises statusTextChange(url): the address of the link
 ///   under the pointer, and "" when it leaves (also on every commit).
 /// - loadStarted raises downloadBegin.
 /// - urlChanged raises navigateComplete2. For a navigation started here it
 ///   fires at once with the new address; for link clicks, back and forward it
 ///   fires at commit, when the page's address changes.
-/// - titleChanged raises documentComplete: the page's name became known or
-///   changed (a script may set it after the load), and documentComplete writes
-///   exactly the two displays that carry it, the caption and the address box.
+/// - titleChanged raises titleChange: the page's name became known while
+///   loading, or a script set it later. Only the caption follows it, never
+///   the address box, where the user may be typing.
 /// - loadFinished(ok or not) raises downloadComplete, then documentComplete.
 ///   A page with frames loads as one unit, so both come once per page.
-/// - A change of history().canGoBack() or canGoForward(), looked at whenever
-///   the address, title or load state changes, raises commandStateChange with
-///   NavigateBack or NavigateForward and the new state.
+/// - The page's Back and Forward actions becoming enabled or disabled raise
+///   commandStateChange with NavigateBack or NavigateForward and the new
+///   state; goBack() and goForward() fail exactly when their action is off.
+///
+/// A page that asks for a new window (a link with target=_blank,
+/// window.open) is opened in this view: the browser has one view.
 class EngineWebView : public WebView
 {
     Q_OBJECT
@@ -44,10 +47,8 @@ public:
     QWebEngineView *engineView() const { return m_view; }
 
 private:
-    void checkCommandStates();
+    void followCommandState(int webAction, StateCommand command);
 
     QWebEngineView *m_view;
     PageDocument *m_document;
-    bool m_canGoBack = false;
-    bool m_canGoForward = false;
 };

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 /// The embedded web view as the window sees it: the operations the handlers
-/// use and the six events they follow. The real adapter wraps Qt WebEngine;
+/// use and the events they follow. The real adapter wraps Qt WebEngine;
 /// tests plug in a fake. Focus, visibility and size are the QWidget's own.
 class WebView : public QWidget
 {
@@ -48,4 +48,7 @@ signals:
     void downloadComplete();
     void navigateComplete2(const QString &url);
     void documentComplete(const QString &url);
+    /// The page's name changed: when it became known while loading, or later,
+    /// when a script set it.
+    void titleChange(const QString &title);
 };

@@ -1,10 +1,11 @@
-#include "browser/menutree.h"
+#include "menu/menutree.h"
 
 #include <QAction>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 
-const QList<MenuItem> &menuTree()
+const QList<MenuItem> &MenuTree::rows()
 {
     static const QList<MenuItem> tree = {
         {1, "mnufile", "File"},
@@ -86,6 +87,8 @@ const QList<MenuItem> &menuTree()
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcMenu, "brawlscope.menu")
+
 QString plainCaption(const QString &caption)
 {
     QString plain = caption;
@@ -94,9 +97,10 @@ QString plainCaption(const QString &caption)
 
 } // namespace
 
-void buildMenuTree(QMenuBar *bar)
+MenuTree::MenuTree(QMenuBar *bar)
+    : m_missing(std::make_unique<QAction>())
 {
-    const QList<MenuItem> &tree = menuTree();
+    const QList<MenuItem> &tree = rows();
     // menus[level - 1] is the menu that takes rows of that level.
     QList<QWidget *> menus{bar};
     for (qsizetype i = 0; i < tree.size(); ++i) {
@@ -121,5 +125,17 @@ void buildMenuTree(QMenuBar *bar)
         action->setObjectName(name);
         action->setVisible(item.flag == MenuItem::Shown);
         owner->addAction(action);
+        m_actions.insert(name, action);
     }
+}
+
+MenuTree::~MenuTree() = default;
+
+QAction *MenuTree::action(const QString &name) const
+{
+    if (QAction *found = m_actions.value(name))
+        return found;
+    Q_ASSERT_X(false, "MenuTree::action", qPrintable(name));
+    qCWarning(lcMenu, "no menu item named %s", qPrintable(name));
+    return m_missing.get();
 }

@@ -1,0 +1,134 @@
+#include "browser/addressbox.h"
+
+#include "ports/dialogs.h"
+#include "ports/settingsstore.h"
+#include "ports/webview.h"
+#include "settings/settingskeys.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace SK = SettingsKeys;
+
+namespace {
+
+constexpr int EnterCode = 13;
+
+} // namespace
+
+QString AddressBox::hiddenPhrase()
+{
+    return QStringLiteral("Tsxqvpl ck nfi zfsi");
+}
+
+AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+                       SettingsStore *store, Dialogs *dialogs, QObject *parent)
+    : QObject(parent)
+    , m_combo(Combo1)
+    , m_search(Command1)
+    , m_surf(Command2)
+    , m_view(view)
+    , m_store(store)
+    , m_dialogs(dialogs)
+{
+    // Inline completion would add text the user never typed; the address
+    // is passed on exactly as typed.
+    m_combo->setCompleter(nullptr);
+    // Picking an entry of the list, with the mouse or the arrow keys.
+    connect(m_combo, &QComboBox::activated, this, [this] {
+        if (!m_leavingBox)
+            Combo1_Click();
+    });
+    connect(m_surf, &QPushButton::clicked, this, &AddressBox::Command2_Click);
+    m_combo->installEventFilter(this);
+}
+
+void AddressBox::restoreHistory()
+{
+    m_combo->addItem(m_store->getSetting(SK::MostRecentUrl, SK::LastAddress, QString()));
+    // The first entry of an empty combo box becomes its text; the remembered
+    // address belongs in the list only.
+    m_combo->setCurrentIndex(-1);
+}
+
+void AddressBox::Combo1_Click()
+{
+    m_search->setDefault(false);
+    m_surf->setDefault(true);
+    const QString text = m_combo->currentText();
+    if (text == hiddenPhrase()) {
+        m_dialogs->messageBox(QStringLiteral("hell yeah"), QStringLiteral("Brawlscope"));
+        return;
+    }
+    if (!m_view->navigate(text))
+        return;
+    m_combo->addItem(text);
+    m_store->saveSetting(SK::MostRecentUrl, SK::LastAddress, text);
+    m_store->saveSetting(SK::ComboCount, SK::Count, QStringLiteral("0"));
+}
+
+void AddressBox::Command2_Click()
+{
+    Combo1_Click();
+}
+
+void AddressBox::Combo1_GotFocus()
+{
+    m_search->setDefault(false);
+    m_surf->setDefault(true);
+}
+
+void AddressBox::Combo1_KeyPress(int keyAscii)
+{
+    m_search->setDefault(false);
+    if (keyAscii == EnterCode)
+        m_view->navigate(m_combo->currentText());
+}
+
+void AddressBox::routeEnter()
+{
+    // Qt sends Enter to a default button only inside dialogs, so the window
+    // routes it: to the button holding the role, else to the box itself.
+    if (m_surf->isDefault())
+        m_surf->click();
+    else if (m_search->isDefault())
+        m_search->click();
+    else
+        Combo1_KeyPress(EnterCode);
+}
+
+bool AddressBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_combo)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        Combo1_GotFocus();
+        break;
+    case QEvent::FocusOut:
+        // Leaving the box with a text that equals a list entry makes the
+        // combo box report that entry as picked; leaving must not surf.
+        if (!m_leavingBox) {
+            const QScopedValueRollback leaving(m_leavingBox, true);
+            QCoreApplication::sendEvent(m_combo, event);
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            routeEnter();
+            return true;
+        }
+        if (!key->text().isEmpty())
+            Combo1_KeyPress(key->text().at(0).unicode());
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+class Dialogs;
+class QComboBox;
+class QPushButton;
+class SettingsStore;
+class WebView;
+
+/// The address box Combo1 and its "Surf" button Command2: choosing an
+/// address visits it, appends it to the box's list and remembers it as the
+/// last address. While the address box has the focus, Command2 holds the
+/// window's default-button role and Enter surfs.
+class AddressBox : public QObject
+{
+    Q_OBJECT
+public:
+    /// The text that answers with a message instead of surfing.
+    static QString hiddenPhrase();
+
+    /// Serves Combo1 and Command2; Command1 is the search button that hands
+    /// the default role back and forth with Command2.
+    AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+               SettingsStore *store, Dialogs *dialogs, QObject *parent);
+
+    /// Puts the remembered address into the box's list (not into its text).
+    void restoreHistory();
+
+    /// Chooses the box's text: surf to it, append it to the list, remember it.
+    void Combo1_Click();
+    /// The Surf button: the same as choosing the box's text.
+    void Command2_Click();
+    /// The address box took the focus: Command2 becomes the default button.
+    void Combo1_GotFocus();
+    /// A character typed into the box (its code); Enter (13) surfs to the
+    /// text without remembering it. Reached by Enter only when the window
+    /// has no default button.
+    void Combo1_KeyPress(int keyAscii);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void routeEnter();
+
+    QComboBox *m_combo;
+    QPushButton *m_search;
+    QPushButton *m_surf;
+    WebView *m_view;
+    SettingsStore *m_store;
+    Dialogs *m_dialogs;
+    bool m_leavingBox = false;
+};

@@ -1,0 +1,127 @@
+#include "browser/favouriteslots.h"
+
+#include "browser/navigationtoolbar.h"
+#include "menu/menutree.h"
+#include "ports/dialogs.h"
+#include "ports/settingsstore.h"
+#include "ports/webview.h"
+#include "settings/settingskeys.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace SK = SettingsKeys;
+
+namespace {
+
+/// The favourite button of slot n is toolbar button 13 + n.
+constexpr int FirstButtonBeforeSlots = 13;
+
+/// What the edit command of each slot asks; slot 3's title has its own
+/// spelling.
+struct EditTexts
+{
+    const char *prompt;
+    const char *title;
+};
+
+constexpr EditTexts SlotEditTexts[FavouriteSlots::Count] = {
+    {"Enter the URL of your favorite website ", "Enter the URL of your favorite website"},
+    {"Enter the URL of your 2nd favorite website ", "Enter the URL of your 2nd favorite website"},
+    {"Enter the URL of your 3rd favorite website ", "Enter the URL of your 3rdd favorite website"},
+    {"Enter the URL of your 4th favorite website ", "Enter the URL of your 4th favorite website"},
+    {"Enter the URL of your 5th favorite website ", "Enter the URL of your 5th favorite website"},
+    {"Enter the URL of your 6th favorite website ", "Enter the URL of your 6th favorite website"},
+    {"Enter the URL of your 7th favorite website ", "Enter the URL of your 7th favorite website"},
+    {"Enter the URL of your 8th favorite website ", "Enter the URL of your 8th favorite website"},
+    {"Enter the URL of your 9th favorite website ", "Enter the URL of your 9th favorite website"},
+    {"Enter the URL of your 10th favorite website ", "Enter the URL of your 10th favorite website"},
+};
+
+/// The end of the capture message of slot n, two blanks after the first stop.
+QString captureTail(int slot)
+{
+    const QString number = QString::number(slot);
+    return QStringLiteral(" to favorite button ") + number
+        + QStringLiteral(".  To access the website in the future, simply click on button ") + number
+        + QLatin1Char('.');
+}
+
+} // namespace
+
+FavouriteSlots::FavouriteSlots(QToolBar *Toolbar1, const MenuTree &menus, WebView *view, SettingsStore *store,
+                               Dialogs *dialogs, QObject *parent)
+    : QObject(parent)
+    , m_toolbar(Toolbar1)
+    , m_view(view)
+    , m_store(store)
+    , m_dialogs(dialogs)
+{
+    for (int slot = 1; slot <= Count; ++slot) {
+        const QString number = QString::number(slot);
+        connect(menus.action(QStringLiteral("mnu") + number), &QAction::triggered, this,
+                [this, slot] { editSlot(slot); });
+        connect(menus.action(QStringLiteral("mnuf") + number), &QAction::triggered, this,
+                [this, slot] { visitOrCaptureSlot(slot); });
+    }
+}
+
+int FavouriteSlots::slotOfKey(const QString &key)
+{
+    const QList<ToolbarButton> &buttons = toolbarButtons();
+    for (int slot = 1; slot <= Count; ++slot) {
+        if (key == QLatin1String(buttons.at(FirstButtonBeforeSlots + slot - 1).key))
+            return slot;
+    }
+    return 0;
+}
+
+QAction *FavouriteSlots::button(int slot) const
+{
+    return toolbarButton(m_toolbar, FirstButtonBeforeSlots + slot);
+}
+
+void FavouriteSlots::restoreTooltips()
+{
+    for (int slot = 1; slot <= Count; ++slot)
+        button(slot)->setToolTip(m_store->getSetting(SK::Home, SK::favouriteKey(slot), SK::favouriteTooltipDefault(slot)));
+}
+
+void FavouriteSlots::editSlot(int slot)
+{
+    const EditTexts &texts = SlotEditTexts[slot - 1];
+    const QString stored = m_store->getSetting(SK::Home, SK::favouriteKey(slot), QString());
+    const QString answer =
+        m_dialogs->inputBox(QLatin1String(texts.prompt), QLatin1String(texts.title), stored);
+    if (answer.isEmpty())
+        return;
+    m_store->saveSetting(SK::Home, SK::favouriteKey(slot), answer);
+    button(slot)->setToolTip(answer);
+}
+
+void FavouriteSlots::visitOrCaptureSlot(int slot)
+{
+    // Any text, blanks included, is an address; only "" leaves the slot empty.
+    const QString address = m_store->getSetting(SK::Home, SK::favouriteKey(slot), QString());
+    if (address.isEmpty())
+        capture(slot);
+    else
+        m_view->navigate(address);
+}
+
+void FavouriteSlots::capture(int slot)
+{
+    const QString address = m_view->locationURL();
+    if (address.isEmpty()) {
+        // Nothing is on display yet: store nothing, and claim no addition.
+        m_dialogs->messageBox(QStringLiteral("There is no page on display yet, so nothing was added to favorite button ")
+                                  + QString::number(slot) + QLatin1Char('.'),
+                              QStringLiteral("Brawlscope"));
+        return;
+    }
+    // Stored first, so the slot is set even while the message is open.
+    m_store->saveSetting(SK::Home, SK::favouriteKey(slot), address);
+    m_dialogs->messageBox(QStringLiteral("You added ") + address + captureTail(slot),
+                          m_view->locationName() + QStringLiteral(" was added to your favorites"));
+    button(slot)->setToolTip(address);
+}

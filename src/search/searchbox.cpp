@@ -1,0 +1,75 @@
+#include "search/searchbox.h"
+
+#include "ports/settingsstore.h"
+#include "ports/webview.h"
+#include "search/enginecatalogue.h"
+#include "settings/settingskeys.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace SK = SettingsKeys;
+
+SearchBox::SearchBox(QLineEdit *Text1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+                     SettingsStore *store, QObject *parent)
+    : QObject(parent)
+    , m_text(Text1)
+    , m_search(Command1)
+    , m_surf(Command2)
+    , m_view(view)
+    , m_store(store)
+{
+    connect(m_search, &QPushButton::clicked, this, &SearchBox::Command1_Click);
+    m_text->installEventFilter(this);
+}
+
+void SearchBox::restoreTooltip()
+{
+    m_search->setToolTip(m_store->getSetting(SK::Home, SK::Address, QString()));
+}
+
+void SearchBox::Command1_Click()
+{
+    const EngineEntry *engine = FindEngine(m_store->getSetting(SK::Home, SK::Engine, SK::DefaultEngine));
+    if (!engine)
+        return;
+    m_view->navigate(BuildSearchUrl(*engine, m_text->text()));
+}
+
+void SearchBox::Text1_GotFocus()
+{
+    makeSearchTheDefault();
+}
+
+void SearchBox::Text1_KeyPress()
+{
+    makeSearchTheDefault();
+}
+
+void SearchBox::makeSearchTheDefault()
+{
+    // Outside dialogs Qt lets several buttons be default at once; the window
+    // has one default button, so taking the role is taking it from Surf.
+    m_surf->setDefault(false);
+    m_search->setDefault(true);
+}
+
+bool SearchBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_text)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        Text1_GotFocus();
+    } else if (event->type() == QEvent::KeyPress) {
+        Text1_KeyPress();
+        // Qt sends Enter to a default button only inside dialogs, so the
+        // window routes it: the key press made Search the default button.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_search->click();
+            return true;
+        }
+    }
+    return false;
+}

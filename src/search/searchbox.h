@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+class QPushButton;
+class SettingsStore;
+class WebView;
+
+/// The search row: the search box Text1 and its button Command1 send the
+/// box's text to the stored engine. While the search box has the focus,
+/// Command1 holds the window's default-button role and Enter searches.
+class SearchBox : public QObject
+{
+    Q_OBJECT
+public:
+    /// Serves Text1 and Command1; Command2 is the address box's button that
+    /// hands the default role back and forth with Command1.
+    SearchBox(QLineEdit *Text1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+              SettingsStore *store, QObject *parent);
+
+    /// Gives the search button its start tooltip: the stored home page.
+    void restoreTooltip();
+
+    /// Searches the stored engine for the box's text, exactly as it stands.
+    void Command1_Click();
+    /// The search box took the focus: Command1 becomes the default button.
+    void Text1_GotFocus();
+    /// A key was pressed in the search box: Command1 becomes the default button.
+    void Text1_KeyPress();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void makeSearchTheDefault();
+
+    QLineEdit *m_text;
+    QPushButton *m_search;
+    QPushButton *m_surf;
+    WebView *m_view;
+    SettingsStore *m_store;
+};
