@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 /// Dialogs answered from queues; every question is recorded as one line
 /// ("input <title>|<prompt>|<preset>", "message <caption>|<text>", ...).
 class ScriptedDialogs final : public Dialogs
@@ -19,6 +21,8 @@ public:
     void messageBox(const QString &text, const QString &caption) override
     {
         asked.append(QStringLiteral("message ") + caption + QLatin1Char('|') + text);
+        if (whileMessageShown)
+            whileMessageShown();
     }
     bool chooseColour(const QColor &initial, QColor *chosen) override
     {
@@ -41,4 +45,5 @@ public:
     QQueue<QString> inputAnswers;  ///< "" answers like Cancel.
     QQueue<QColor> colourAnswers;  ///< An invalid colour answers Cancel.
     QQueue<QString> fileAnswers;
+    std::function<void()> whileMessageShown; ///< Runs while a message box is open.
 };

@@ -1,6 +1,8 @@
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QTest>
+#include <QToolBar>
 
 WindowFixture::WindowFixture()
     : store(dir.filePath(QStringLiteral("Brawlscope/Brawlscope.ini")))
@@ -24,4 +26,31 @@ frmBrowser &WindowFixture::show(WebView *webView)
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window was not exposed");
     return *window;
+}
+
+HandlerFixture::HandlerFixture(const QHash<QString, QString> &seed)
+    : view(new FakeWebView)
+{
+    store.values = seed;
+    window = std::make_unique<frmBrowser>(BrowserPorts{view, &store, &dialogs, &companion});
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("main window was not activated");
+    QTRY_VERIFY(!view->calls.isEmpty()); // the home page, at first activation
+    view->calls.clear();
+    store.writes.clear();
+}
+
+HandlerFixture::~HandlerFixture() = default;
+
+void HandlerFixture::choose(const QString &name) const
+{
+    window->menus().action(name)->trigger();
+}
+
+void HandlerFixture::press(const QString &key) const
+{
+    QAction *button = controls().Toolbar1->findChild<QAction *>(key, Qt::FindDirectChildrenOnly);
+    QVERIFY2(button, qPrintable(key));
+    button->trigger();
 }

@@ -3,6 +3,7 @@
 #include "browser/frmbrowser.h"
 #include "fakewebview.h"
 #include "recordingcompanion.h"
+#include "recordingstore.h"
 #include "scripteddialogs.h"
 #include "settings/inisettingsstore.h"
 
@@ -27,5 +28,27 @@ struct WindowFixture
     ScriptedDialogs dialogs;
     RecordingCompanion companion;
     FakeWebView *view = nullptr; ///< The fake, when the window runs on one; owned by the window.
+    std::unique_ptr<frmBrowser> window;
+};
+
+/// The real main window on fake ports and a settings store in memory that
+/// records its writes, shown and past its first activation, with the view's
+/// calls and the store's writes cleared: what a handler does is all they hold.
+struct HandlerFixture
+{
+    /// Builds the window on a store holding seed ("Section/key" -> value).
+    explicit HandlerFixture(const QHash<QString, QString> &seed = {});
+    ~HandlerFixture();
+
+    const BrowserControls &controls() const { return window->controls(); }
+    /// Triggers the menu item called name.
+    void choose(const QString &name) const;
+    /// Presses the toolbar button with key.
+    void press(const QString &key) const;
+
+    RecordingStore store;
+    ScriptedDialogs dialogs;
+    RecordingCompanion companion;
+    FakeWebView *view; ///< Owned by the window.
     std::unique_ptr<frmBrowser> window;
 };
