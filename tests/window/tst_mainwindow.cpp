@@ -1,4 +1,6 @@
+#include "browser/sitetabs.h"
 #include "browser/twips.h"
+#include "search/enginecatalogue.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -124,12 +126,14 @@ private slots:
     void menuTree_data();
     void menuTree();
     void menuBarCommandsHaveNoSubmenu();
+    void everyNameTheHandlersUseIsInTheTree();
     void toolbarButtons_data();
     void toolbarButtons();
     void initialState();
     void controlsAtDesignPlaces_data();
     void controlsAtDesignPlaces();
     void everythingHasAnAccessibleName();
+    void screenReaderHearsWhatIsShown();
     void pageEventWrites_data();
     void pageEventWrites();
     void statusTextIsShownUnchanged();
@@ -174,6 +178,31 @@ void tst_MainWindow::menuBarCommandsHaveNoSubmenu()
     QAction *properties = window.menus().action(QStringLiteral("mnuinternetproperties"));
     QVERIFY(properties->isVisible() && properties->isEnabled());
     QVERIFY(!properties->isCheckable());
+}
+
+void tst_MainWindow::everyNameTheHandlersUseIsInTheTree()
+{
+    QStringList names;
+    for (const EngineEntry &entry : engineCatalogue()) {
+        for (const char *name : {entry.menuItem, entry.startCheck}) {
+            if (name)
+                names.append(QLatin1String(name));
+        }
+    }
+    for (const SiteTarget &command : SiteTabs::commands())
+        names.append(QLatin1String(command.name));
+    for (const MenuItem &row : MenuTree::rows()) {
+        if (row.flag == MenuItem::Hidden)
+            names.append(QLatin1String(row.name));
+    }
+    for (int slot = 1; slot <= 10; ++slot)
+        names << QStringLiteral("mnu%1").arg(slot) << QStringLiteral("mnuf%1").arg(slot);
+    names << QStringLiteral("mnusetmypage");
+
+    WindowFixture fixture;
+    const MenuTree &menus = fixture.create().menus();
+    for (const QString &name : std::as_const(names))
+        QVERIFY2(menus.contains(name), qPrintable(name));
 }
 
 void tst_MainWindow::toolbarButtons_data()
@@ -305,6 +334,39 @@ void tst_MainWindow::everythingHasAnAccessibleName()
     }
 }
 
+void tst_MainWindow::screenReaderHearsWhatIsShown()
+{
+    HandlerFixture fixture;
+    const BrowserControls &c = fixture.controls();
+    const auto says = [](QWidget *widget) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return QStringList{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)};
+    };
+    QWidget *button3 = c.Toolbar1->widgetForAction(toolbarButton(c.Toolbar1, 16));
+    const QString invitation = QStringLiteral("Click here to add current website to favorite #3");
+    QCOMPARE(says(fixture.window.get()).constFirst(), QStringLiteral("Brawlscope"));
+    QCOMPARE(says(c.Label1), (QStringList{"Search Google:", "The search engine in use"}));
+    QCOMPARE(says(c.panel(1)), (QStringList{"", "Load state"}));
+    QCOMPARE(says(button3), (QStringList{"Favourite button 3", invitation}));
+
+    fixture.view->url = QStringLiteral("http://www.sherdog.com/");
+    fixture.view->name = QStringLiteral("Sherdog");
+    emit fixture.view->downloadBegin();
+    emit fixture.view->navigateComplete2(QString());
+    fixture.choose(QStringLiteral("mnulycos"));
+    fixture.dialogs.inputAnswers.enqueue(QStringLiteral("http://www.ufc.tv"));
+    fixture.choose(QStringLiteral("mnu3"));
+    fixture.window->Timer3_Timer();
+
+    QCOMPARE(says(fixture.window.get()).constFirst(), QStringLiteral("Brawlscope - Sherdog"));
+    QCOMPARE(says(c.Label1), (QStringList{"Search Lycos:", "The search engine in use"}));
+    QCOMPARE(says(c.panel(1)), (QStringList{"Getting Page...", "Load state"}));
+    QCOMPARE(says(c.panel(2)), (QStringList{"http://www.sherdog.com/", "Status text"}));
+    QCOMPARE(says(c.panel(3)), (QStringList{c.panel(3)->text(), "Clock"}));
+    QVERIFY(!c.panel(3)->text().isEmpty());
+    QCOMPARE(says(button3), (QStringList{"Favourite button 3", "http://www.ufc.tv"}));
+}
+
 void tst_MainWindow::pageEventWrites_data()
 {
     // Reads are numbered across address (u) and name (n), so each display
@@ -321,6 +383,8 @@ void tst_MainWindow::pageEventWrites_data()
     QTest::newRow("DownloadComplete") << "complete" << initial << "" << "Got it" << "u1";
     QTest::newRow("NavigateComplete2") << "navigate" << "Brawlscope - n1" << "u3" << "" << "u2";
     QTest::newRow("DocumentComplete") << "document" << "Brawlscope - n2" << "u1" << "" << "";
+    // A title a script sets must not overwrite what the user types.
+    QTest::newRow("TitleChange: caption only") << "title" << "Brawlscope - n1" << "typing" << "" << "";
 }
 
 void tst_MainWindow::pageEventWrites()
@@ -335,6 +399,8 @@ void tst_MainWindow::pageEventWrites()
     frmBrowser window({view, &fixture.store, &fixture.dialogs, &fixture.companion});
     const BrowserControls &c = window.controls();
     c.panel(3)->setText(QStringLiteral("clock"));
+    if (event == QLatin1String("title"))
+        c.Combo1->setEditText(QStringLiteral("typing"));
 
     if (event == QLatin1String("status"))
         emit view->statusTextChange(QStringLiteral("hovered link"));
@@ -346,6 +412,8 @@ void tst_MainWindow::pageEventWrites()
         emit view->downloadComplete();
     else if (event == QLatin1String("navigate"))
         emit view->navigateComplete2(QStringLiteral("ignored"));
+    else if (event == QLatin1String("title"))
+        emit view->titleChange(QStringLiteral("ignored"));
     else
         emit view->documentComplete(QStringLiteral("ignored"));
 

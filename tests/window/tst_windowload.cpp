@@ -3,6 +3,7 @@
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolBar>
 
 using Settings = QList<std::pair<QString, QString>>; // "Section/key" -> value
@@ -71,6 +73,8 @@ private slots:
     void homePageOpensOnceAtFirstActivation();
     void tabAndSiteCommandsNavigate_data();
     void tabAndSiteCommandsNavigate();
+    void onlyALeftClickSelectsATab();
+    void loadRunsOnce();
     void engineItemMovesTheCheckMark();
     void layoutFollowsTheWindow();
     void clockWritesPanel3Only();
@@ -305,6 +309,35 @@ void tst_WindowLoad::tabAndSiteCommandsNavigate()
         QCOMPARE(tabs->currentIndex(), 0); // a site command leaves the tab strip alone
     }
     QCOMPARE(fixture.view->calls, QStringList{QStringLiteral("navigate ") + target});
+}
+
+void tst_WindowLoad::onlyALeftClickSelectsATab()
+{
+    WindowFixture fixture;
+    frmBrowser &window = fixture.show();
+    QTabBar *tabs = window.controls().TabStrip1;
+    fixture.view->calls.clear();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(tabs, button, {}, tabs->tabRect(0).center()); // the current tab
+        QTest::mouseClick(tabs, button, {}, tabs->tabRect(2).center());
+    }
+    const QPoint over = tabs->tabRect(1).center();
+    QWheelEvent wheel(over, tabs->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(tabs, &wheel);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(fixture.view->calls.isEmpty());
+}
+
+void tst_WindowLoad::loadRunsOnce()
+{
+    WindowFixture fixture;
+    fixture.store.saveSetting(QStringLiteral("MRURL"), QStringLiteral("0"), QStringLiteral("http://www.ufc.tv"));
+    frmBrowser &window = fixture.show();
+    window.Form_Load();
+    QCOMPARE(window.controls().TabStrip1->count(), 6);
+    QCOMPARE(window.controls().Combo1->count(), 1);
+    QCOMPARE(fixture.companion.calls, QStringList({"attachToolbar", "setToolbarFlag 1"}));
 }
 
 void tst_WindowLoad::engineItemMovesTheCheckMark()
