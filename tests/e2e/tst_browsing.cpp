@@ -1,0 +1,300 @@
+#include "browser/engine/enginewebview.h"
+#include "browser/favouriteslots.h"
+#include "enginetest.h"
+#include "settings/inisettingsstore.h"
+#include "settings/settingskeys.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+namespace SK = SettingsKeys;
+
+namespace {
+
+QByteArray page(const char *title, const QByteArray &body = {})
+{
+    return QByteArray("<!DOCTYPE html><html><head><title>") + title
+        + "</title></head><body style=\"margin:0\">" + body + "</body></html>";
+}
+
+/// A large target at the top left of the page, so a click near the corner hits it.
+constexpr char TargetStyle[] = "style=\"display:block;width:500px;height:200px;font-size:60px\"";
+
+} // namespace
+
+/// Browsing in the main window on the real engine: the toolbar's moves, the
+/// address box, favourite slots, pages asking for new windows and titles set
+/// by scripts. Pages come from a loopback server; the home page is one of them.
+class tst_Browsing : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tst_Browsing(LoopbackHttpServer *proxy)
+        : m_proxy(proxy)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void impossibleMoveShowsOneMessageAndKeepsThePage_data();
+    void impossibleMoveShowsOneMessageAndKeepsThePage();
+    void backAndForwardRetraceTwoPagesSilently();
+    void typedAddressLoadsAndIsRememberedAcrossARestart_data();
+    void typedAddressLoadsAndIsRememberedAcrossARestart();
+    void emptyFavouriteCapturesThePageThenVisitsIt();
+    void newWindowRequestsOpenInTheSameView_data();
+    void newWindowRequestsOpenInTheSameView();
+    void scriptTitleChangeLeavesTypingAlone();
+
+private:
+    QString address(const char *path) const { return m_pages.url(QLatin1String(path)).toString(); }
+    const BrowserControls &controls() const { return m_fixture->window->controls(); }
+    /// Navigates the view to path and waits for the load to end.
+    bool load(const char *path);
+    /// Clicks the toolbar button of key as a user does; false if it is not shown.
+    bool press(const char *key);
+    /// The value of script on the page shown, or an invalid QVariant.
+    QVariant evaluate(const QString &script);
+    void expectPageShown(const QString &title, const QString &address);
+
+    LoopbackHttpServer *m_proxy;
+    LoopbackHttpServer m_pages;
+    std::unique_ptr<WindowFixture> m_fixture;
+    EngineWebView *m_view = nullptr;
+};
+
+void tst_Browsing::initTestCase()
+{
+    QVERIFY(m_pages.listen());
+    m_pages.setPage(QStringLiteral("/home.html"), page("Home card"));
+    m_pages.setPage(QStringLiteral("/a.html"), page("Card A"));
+    m_pages.setPage(QStringLiteral("/b.html"), page("Card B"));
+    m_pages.setPage(QStringLiteral("/typed.html"), page("Typed card"));
+    m_pages.setPage(QStringLiteral("/opened.html"), page("Opened card"));
+    m_pages.setPage(QStringLiteral("/blank-link.html"),
+                    page("Link to a new window",
+                         QByteArray("<a id=target target=_blank href=\"/opened.html\" ") + TargetStyle
+                             + ">Open card</a>"));
+    m_pages.setPage(QStringLiteral("/open-button.html"),
+                    page("Button opening a window",
+                         QByteArray("<button id=target onclick=\"window.open('/opened.html')\" ") + TargetStyle
+                             + ">Open card</button>"));
+    m_pages.setPage(QStringLiteral("/script.html"), page("Script opening a window"));
+    m_pages.setPage(QStringLiteral("/retitle.html"), page("Inbox"));
+}
+
+void tst_Browsing::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    m_fixture->store.saveSetting(SK::Home, SK::Address, address("/home.html"));
+    m_view = new EngineWebView;
+    QSignalSpy homeLoaded(m_view->engineView(), &QWebEngineView::loadFinished);
+    m_fixture->show(m_view);
+    QTRY_VERIFY_WITH_TIMEOUT(!homeLoaded.isEmpty(), 20000);
+    QVERIFY(homeLoaded.constFirst().constFirst().toBool());
+    expectPageShown(QStringLiteral("Home card"), address("/home.html"));
+}
+
+void tst_Browsing::cleanup()
+{
+    m_fixture.reset();
+    m_view = nullptr;
+    // Every page is on loopback: nothing may have headed for an outside host.
+    QVERIFY2(m_proxy->requestedUrls().isEmpty(), qPrintable(m_proxy->requestedUrls().join(QLatin1Char(' '))));
+}
+
+bool tst_Browsing::load(const char *path)
+{
+    const QString target = address(path);
+    return loadBy(m_view, [this, &target] { m_view->navigate(target); });
+}
+
+bool tst_Browsing::press(const char *key)
+{
+    QToolBar *toolbar = controls().Toolbar1;
+    QAction *action = toolbar->findChild<QAction *>(QLatin1String(key));
+    QWidget *button = action ? toolbar->widgetForAction(action) : nullptr;
+    if (!button || !button->isVisible())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+QVariant tst_Browsing::evaluate(const QString &script)
+{
+    // The callback may outlive this call, so it only touches shared state.
+    auto result = std::make_shared<std::optional<QVariant>>();
+    m_view->engineView()->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
+        return {};
+    return **result;
+}
+
+void tst_Browsing::expectPageShown(const QString &title, const QString &address)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window->windowTitle(), QStringLiteral("Brawlscope - ") + title, 10000);
+    QCOMPARE(m_view->locationURL(), address);
+    QCOMPARE(controls().Combo1->currentText(), address);
+}
+
+void tst_Browsing::impossibleMoveShowsOneMessageAndKeepsThePage_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("back") << "back" << "message Brawlscope|You're as back as you're gonna get!";
+    QTest::newRow("forward") << "forward" << "message Brawlscope|You're as foward as you're gonna get!";
+}
+
+void tst_Browsing::impossibleMoveShowsOneMessageAndKeepsThePage()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    QSignalSpy moved(m_view->engineView(), &QWebEngineView::urlChanged);
+    QSignalSpy started(m_view->engineView(), &QWebEngineView::loadStarted);
+
+    QVERIFY(press(qPrintable(key)));
+    QCOMPARE(m_fixture->dialogs.asked, QStringList{message});
+    // The engine answers asynchronously when it does move: give it the time.
+    QTest::qWait(300);
+    QVERIFY(moved.isEmpty());
+    QVERIFY(started.isEmpty());
+    expectPageShown(QStringLiteral("Home card"), address("/home.html"));
+}
+
+void tst_Browsing::backAndForwardRetraceTwoPagesSilently()
+{
+    QVERIFY(load("/a.html"));
+    QVERIFY(load("/b.html"));
+
+    QVERIFY(loadBy(m_view, [this] { QVERIFY(press("back")); }));
+    expectPageShown(QStringLiteral("Card A"), address("/a.html"));
+    QVERIFY(loadBy(m_view, [this] { QVERIFY(press("forward")); }));
+    expectPageShown(QStringLiteral("Card B"), address("/b.html"));
+    QVERIFY2(m_fixture->dialogs.asked.isEmpty(), qPrintable(m_fixture->dialogs.asked.join(QLatin1Char('\n'))));
+}
+
+void tst_Browsing::typedAddressLoadsAndIsRememberedAcrossARestart_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString full = address("/typed.html");
+    QTest::newRow("full address") << full << full;
+    QTest::newRow("without a scheme") << QStringLiteral("127.0.0.1:%1/typed.html").arg(m_pages.port()) << full;
+}
+
+void tst_Browsing::typedAddressLoadsAndIsRememberedAcrossARestart()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QComboBox *combo = controls().Combo1;
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    combo->clearEditText();
+    QTest::keyClicks(combo, typed);
+    QVERIFY(loadBy(m_view, [combo] { QTest::keyClick(combo, Qt::Key_Return); }));
+    expectPageShown(QStringLiteral("Typed card"), shown);
+    QCOMPARE(m_fixture->store.getSetting(SK::MostRecentUrl, SK::LastAddress, QString()), typed);
+    QCOMPARE(m_fixture->store.getSetting(SK::ComboCount, SK::Count, QString()), QStringLiteral("0"));
+
+    // A restart: a new window on a new store reading the same file.
+    m_fixture->window.reset();
+    m_view = nullptr;
+    const QString storeFile = m_fixture->dir.filePath(QStringLiteral("Brawlscope/Brawlscope.ini"));
+    QVERIFY(QFile::exists(storeFile));
+    IniSettingsStore reopened(storeFile);
+    frmBrowser restarted(BrowserPorts{new EngineWebView, &reopened, &m_fixture->dialogs, &m_fixture->companion});
+    restarted.Form_Load();
+    const QComboBox *restored = restarted.controls().Combo1;
+    QCOMPARE(restored->count(), 1);
+    QCOMPARE(restored->itemText(0), typed);
+    QCOMPARE(restored->currentText(), QString());
+}
+
+void tst_Browsing::emptyFavouriteCapturesThePageThenVisitsIt()
+{
+    const QString captured = address("/a.html");
+    QVERIFY(load("/a.html"));
+    QCOMPARE(m_fixture->store.getSetting(SK::Home, SK::favouriteKey(3), QString()), QString());
+
+    QVERIFY(press("three"));
+    QCOMPARE(m_fixture->store.getSetting(SK::Home, SK::favouriteKey(3), QString()), captured);
+    QCOMPARE(m_fixture->dialogs.asked,
+             QStringList{QStringLiteral("message Card A was added to your favorites|You added ") + captured
+                         + QStringLiteral(" to favorite button 3.  To access the website in the future, "
+                                          "simply click on button 3.")});
+    QCOMPARE(m_fixture->window->favourites()->button(3)->toolTip(), captured);
+
+    QVERIFY(load("/b.html"));
+    QVERIFY(loadBy(m_view, [this] { QVERIFY(press("three")); }));
+    expectPageShown(QStringLiteral("Card A"), captured);
+    QCOMPARE(m_fixture->dialogs.asked.size(), 1);
+}
+
+void tst_Browsing::newWindowRequestsOpenInTheSameView_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("clicked"); // by the user, or by the page's own script
+    QTest::newRow("link with target=_blank") << "/blank-link.html" << true;
+    QTest::newRow("window.open on a button click") << "/open-button.html" << true;
+    QTest::newRow("window.open by a script, without a click") << "/script.html" << false;
+}
+
+void tst_Browsing::newWindowRequestsOpenInTheSameView()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, clicked);
+    const QString opened = address("/opened.html");
+    QVERIFY(load(qPrintable(path)));
+
+    if (clicked) {
+        const QPoint corner(60, 30);
+        const QString hit = QStringLiteral("(document.elementFromPoint(%1, %2) || {}).id === 'target'")
+                                .arg(corner.x())
+                                .arg(corner.y());
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(hit).toBool(), 10000);
+        // The renderer may still drop input until its first frame is shown:
+        // click again while nothing has happened.
+        QWidget *surface = m_view->engineView()->focusProxy();
+        QVERIFY(surface);
+        bool followed = false;
+        for (int attempt = 0; attempt < 10 && !followed; ++attempt) {
+            QTest::mouseClick(surface, Qt::LeftButton, {}, corner);
+            followed = QTest::qWaitFor([this, &opened] { return m_view->locationURL() == opened; }, 500);
+        }
+        QVERIFY(followed);
+    } else {
+        m_view->engineView()->page()->runJavaScript(QStringLiteral("window.open('/opened.html');"));
+    }
+    expectPageShown(QStringLiteral("Opened card"), opened);
+}
+
+void tst_Browsing::scriptTitleChangeLeavesTypingAlone()
+{
+    QVERIFY(load("/retitle.html"));
+    QComboBox *combo = controls().Combo1;
+    combo->setEditText(QStringLiteral("typing here"));
+    // A forum telling of a new message while the user types an address.
+    m_view->engineView()->page()->runJavaScript(QStringLiteral("document.title = '(1) new message';"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window->windowTitle(), QStringLiteral("Brawlscope - (1) new message"),
+                              5000);
+    QCOMPARE(combo->currentText(), QStringLiteral("typing here"));
+    QCOMPARE(m_view->locationURL(), address("/retitle.html"));
+}
+
+int main(int argc, char *argv[])
+{
+    return runEngineTest<tst_Browsing>(argc, argv);
+}
+
+#include "tst_browsing.moc"
