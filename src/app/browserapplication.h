@@ -3,6 +3,7 @@
 #include "browser/qtdialogs.h"
 #include "settings/inisettingsstore.h"
 #include "shell/builtintoolbarcompanion.h"
+#include "shell/desktopshell.h"
 
 #include <QPointer>
 
@@ -24,5 +25,6 @@ private:
     IniSettingsStore m_store;
     QtDialogs m_dialogs;
     BuiltinToolbarCompanion m_companion;
+    DesktopShell m_shell;
     QPointer<frmBrowser> m_window;
 };

@@ -1,6 +1,7 @@
 #include "app/browserapplication.h"
 #include "app/frmsplash.h"
 #include "browser/engine/engineenvironment.h"
+#include "version/version.h"
 
 #include <QApplication>
 
@@ -9,10 +10,7 @@ int main(int argc, char *argv[])
     EngineEnvironment::prepare();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brawlscope"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(BRAWLSCOPE_VERSION_MAJOR)
-                                            .arg(BRAWLSCOPE_VERSION_MINOR)
-                                            .arg(BRAWLSCOPE_VERSION_PATCH));
+    QApplication::setApplicationVersion(QLatin1String(Version::Text));
 
     BrowserApplication browser;
     frmSplash splash;

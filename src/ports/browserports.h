@@ -2,6 +2,7 @@
 
 class Dialogs;
 class SettingsStore;
+class ShellServices;
 class ToolbarCompanion;
 class WebView;
 
@@ -13,4 +14,5 @@ struct BrowserPorts
     SettingsStore *store = nullptr;
     Dialogs *dialogs = nullptr;
     ToolbarCompanion *companion = nullptr;
+    ShellServices *shell = nullptr;
 };

@@ -213,7 +213,7 @@ void tst_Browsing::typedAddressLoadsAndIsRememberedAcrossARestart()
     const QString storeFile = m_fixture->dir.filePath(QStringLiteral("Brawlscope/Brawlscope.ini"));
     QVERIFY(QFile::exists(storeFile));
     IniSettingsStore reopened(storeFile);
-    frmBrowser restarted(BrowserPorts{new EngineWebView, &reopened, &m_fixture->dialogs, &m_fixture->companion});
+    frmBrowser restarted(BrowserPorts{new EngineWebView, &reopened, &m_fixture->dialogs, &m_fixture->companion, &m_fixture->shell});
     restarted.Form_Load();
     const QComboBox *restored = restarted.controls().Combo1;
     QCOMPARE(restored->count(), 1);

@@ -1,6 +1,7 @@
 #include "browser/engine/enginewebview.h"
 #include "browser/engine/makersite.h"
 #include "enginetest.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -19,10 +20,7 @@ const QString Site = QStringLiteral("brawlscope://www.velmora.example");
 
 QString version()
 {
-    return QStringLiteral("%1.%2.%3")
-        .arg(BRAWLSCOPE_VERSION_MAJOR)
-        .arg(BRAWLSCOPE_VERSION_MINOR)
-        .arg(BRAWLSCOPE_VERSION_PATCH);
+    return QLatin1String(Version::Text);
 }
 
 } // namespace

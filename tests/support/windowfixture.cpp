@@ -15,7 +15,7 @@ frmBrowser &WindowFixture::create(WebView *webView)
 {
     if (!webView)
         webView = view = new FakeWebView;
-    window = std::make_unique<frmBrowser>(BrowserPorts{webView, &store, &dialogs, &companion});
+    window = std::make_unique<frmBrowser>(BrowserPorts{webView, &store, &dialogs, &companion, &shell});
     return *window;
 }
 
@@ -32,7 +32,7 @@ HandlerFixture::HandlerFixture(const QHash<QString, QString> &seed)
     : view(new FakeWebView)
 {
     store.values = seed;
-    window = std::make_unique<frmBrowser>(BrowserPorts{view, &store, &dialogs, &companion});
+    window = std::make_unique<frmBrowser>(BrowserPorts{view, &store, &dialogs, &companion, &shell});
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("main window was not activated");

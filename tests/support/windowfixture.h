@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/frmbrowser.h"
+#include "fakeshell.h"
 #include "fakewebview.h"
 #include "recordingcompanion.h"
 #include "recordingstore.h"
@@ -27,6 +28,7 @@ struct WindowFixture
     IniSettingsStore store;
     ScriptedDialogs dialogs;
     RecordingCompanion companion;
+    FakeShell shell;
     FakeWebView *view = nullptr; ///< The fake, when the window runs on one; owned by the window.
     std::unique_ptr<frmBrowser> window;
 };
@@ -49,6 +51,7 @@ struct HandlerFixture
     RecordingStore store;
     ScriptedDialogs dialogs;
     RecordingCompanion companion;
+    FakeShell shell;
     FakeWebView *view; ///< Owned by the window.
     std::unique_ptr<frmBrowser> window;
 };

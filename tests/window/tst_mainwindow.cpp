@@ -396,7 +396,7 @@ void tst_MainWindow::pageEventWrites()
     QFETCH(QString, panel2);
     WindowFixture fixture;
     auto *view = new SequencedView;
-    frmBrowser window({view, &fixture.store, &fixture.dialogs, &fixture.companion});
+    frmBrowser window({view, &fixture.store, &fixture.dialogs, &fixture.companion, &fixture.shell});
     const BrowserControls &c = window.controls();
     c.panel(3)->setText(QStringLiteral("clock"));
     if (event == QLatin1String("title"))

@@ -1,5 +1,7 @@
 #include "browser/engine/makersite.h"
 
+#include "version/version.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -45,14 +47,6 @@ QByteArray mimeTypeOf(const QString &resource)
     return "text/html; charset=utf-8";
 }
 
-QString versionText()
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(BRAWLSCOPE_VERSION_MAJOR)
-        .arg(BRAWLSCOPE_VERSION_MINOR)
-        .arg(BRAWLSCOPE_VERSION_PATCH);
-}
-
 /// Replaces every {{NAME}} in html with the escaped value of field NAME, in
 /// one pass, so text put in can never be taken for another placeholder.
 QString fillIn(const QString &html, const QHash<QString, QString> &fields)
@@ -79,7 +73,7 @@ QByteArray render(const QString &resource, const QUrl &url)
     if (!mimeTypeOf(resource).startsWith("text/html"))
         return content;
     const QHash<QString, QString> fields{
-        {QStringLiteral("VERSION"), versionText()},
+        {QStringLiteral("VERSION"), QLatin1String(Version::Text)},
         {QStringLiteral("PATH"), url.path()},
         {QStringLiteral("TEXT"), QUrlQuery(url).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded)},
     };
