@@ -19,7 +19,7 @@ BrowserApplication::~BrowserApplication()
 
 frmBrowser *BrowserApplication::showMainWindow()
 {
-    m_window = new frmBrowser({new EngineWebView, &m_store, &m_dialogs, &m_companion, &m_shell});
+    m_window = new frmBrowser({new EngineWebView(&m_dialogs), &m_store, &m_dialogs, &m_companion, &m_shell});
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogs.setParentWidget(m_window);
     m_window->show();

@@ -1,6 +1,6 @@
 #include "app/frmsplash.h"
 
-#include "browser/twips.h"
+#include "geometry/twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

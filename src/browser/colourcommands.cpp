@@ -1,41 +1,89 @@
 #include "browser/colourcommands.h"
 
 #include "browser/colourvalue.h"
+#include "menu/menutree.h"
+#include "ports/dialogs.h"
 #include "ports/settingsstore.h"
 #include "settings/settingskeys.h"
 
+#include <QAction>
 #include <QWidget>
 
 namespace SK = SettingsKeys;
 
-ColourCommands::ColourCommands(QWidget *addressBox, QWidget *searchBox, SettingsStore *store, QObject *parent)
+namespace {
+
+enum Box { AddressBox, SearchBox };
+
+/// One colour command: its menu item, the box and colour it changes, and
+/// the key the choice is stored under.
+struct ColourCommand
+{
+    const char *item;
+    Box box;
+    QPalette::ColorRole role;
+    const QString &key;
+};
+
+const ColourCommand Commands[] = {
+    {"mnuchangefontcoloraddressbar", AddressBox, QPalette::Text, SK::AddressBarFontColor},
+    {"mnuchangebackgroundcoloraddressbar", AddressBox, QPalette::Base, SK::AddressBarBackgroundColor},
+    {"mnuchangefontcolorsearchbox", SearchBox, QPalette::Text, SK::SearchBoxFontColor},
+    {"mnuchangebackgroundcolorsearchbox", SearchBox, QPalette::Base, SK::SearchBoxBackgroundColor},
+};
+
+void paint(QWidget *box, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(role, colour);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+ColourCommands::ColourCommands(QWidget *addressBox, QWidget *searchBox, const MenuTree &menus, SettingsStore *store,
+                               Dialogs *dialogs, QObject *parent)
     : QObject(parent)
     , m_addressBox(addressBox)
     , m_searchBox(searchBox)
     , m_store(store)
+    , m_dialogs(dialogs)
 {
+    // The boxes are designed black on white, whatever the desktop's theme.
+    for (QWidget *box : {m_addressBox, m_searchBox}) {
+        paint(box, QPalette::Base, Qt::white);
+        paint(box, QPalette::Text, Qt::black);
+    }
+    for (int command = 0; command < int(std::size(Commands)); ++command) {
+        connect(menus.action(QLatin1String(Commands[command].item)), &QAction::triggered, this,
+                [this, command] { chooseColour(command); });
+    }
+}
+
+QWidget *ColourCommands::boxOf(int command) const
+{
+    return Commands[command].box == AddressBox ? m_addressBox : m_searchBox;
 }
 
 void ColourCommands::restore()
 {
     // A stored "0" is black and is restored like any other colour; only an
     // absent or unreadable value leaves a box as designed.
-    const struct
-    {
-        QWidget *box;
-        QPalette::ColorRole role;
-        const QString &key;
-    } stored[] = {
-        {m_addressBox, QPalette::Text, SK::AddressBarFontColor},
-        {m_addressBox, QPalette::Base, SK::AddressBarBackgroundColor},
-        {m_searchBox, QPalette::Text, SK::SearchBoxFontColor},
-        {m_searchBox, QPalette::Base, SK::SearchBoxBackgroundColor},
-    };
-    for (const auto &[box, role, key] : stored) {
-        if (const std::optional<QColor> colour = ColourValue::fromText(m_store->getSetting(SK::Home, key, QString()))) {
-            QPalette palette = box->palette();
-            palette.setColor(role, *colour);
-            box->setPalette(palette);
-        }
+    for (int command = 0; command < int(std::size(Commands)); ++command) {
+        const ColourCommand &row = Commands[command];
+        if (const std::optional<QColor> colour = ColourValue::fromText(m_store->getSetting(SK::Home, row.key, QString())))
+            paint(boxOf(command), row.role, *colour);
     }
+}
+
+void ColourCommands::chooseColour(int command)
+{
+    QColor chosen;
+    if (!m_dialogs->chooseColour(m_dialogColour, &chosen))
+        return;
+    m_dialogColour = chosen;
+    // Shown first, then stored, so the box changes even if the store fails.
+    const ColourCommand &row = Commands[command];
+    paint(boxOf(command), row.role, chosen);
+    m_store->saveSetting(SK::Home, row.key, ColourValue::toText(chosen));
 }

@@ -11,4 +11,9 @@ std::optional<QColor> fromText(const QString &text)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+QString toText(const QColor &colour)
+{
+    return QString::number(colour.red() + colour.green() * 256 + colour.blue() * 65536);
+}
+
 } // namespace ColourValue

@@ -2,18 +2,23 @@
 
 #include "browser/addressbox.h"
 #include "browser/colourcommands.h"
+#include "browser/documentcommands.h"
 #include "browser/favouriteslots.h"
 #include "browser/homepage.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
+#include "browser/systemfavourites.h"
 #include "browser/toolbarcommands.h"
-#include "browser/twips.h"
+#include "browser/windowunload.h"
+#include "geometry/centredwindow.h"
+#include "geometry/twips.h"
 #include "ports/toolbarcompanion.h"
 #include "ports/webview.h"
 #include "search/enginemenu.h"
 #include "search/searchbox.h"
 #include "shell/shelluihelper.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -88,7 +93,14 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     m_searchBox = new SearchBox(c.Text1, c.Command1, c.Command2, view, m_ports.store, this);
     m_favourites = new FavouriteSlots(c.Toolbar1, m_menus, view, m_ports.store, m_ports.dialogs, this);
     m_toolbarCommands = new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);
-    m_colours = new ColourCommands(c.Combo1, c.Text1, m_ports.store, this);
+    m_systemFavourites = new SystemFavourites(m_menus, c.Combo1, view, m_ports.dialogs, m_ports.shell, this);
+    m_colours = new ColourCommands(c.Combo1, c.Text1, m_menus, m_ports.store, m_ports.dialogs, this);
+    m_documents = new DocumentCommands(m_menus, view, m_ports.dialogs, this);
+    m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
+    // The load centres the window 85 twips above the middle of the screen.
+    m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
+    connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,
+            &frmBrowser::mnuaboutbrawlscope_Click);
     connect(c.Timer3, &QTimer::timeout, this, &frmBrowser::Timer3_Timer);
 
     // The client area below the menu bar, status bar included.
@@ -227,7 +239,7 @@ void frmBrowser::Form_Load()
     applyImageList(m_controls.Toolbar1, m_imageList);
     m_firstActivation = true;
     m_siteTabs->fillTabs(m_homePage->address());
-    centreWindow();
+    m_centring->centre();
     m_addressBox->restoreHistory();
     m_controls.Timer3->start();
 }
@@ -242,18 +254,26 @@ void frmBrowser::attachCompanion()
     m_ports.companion->setToolbarFlag(1);
 }
 
-void frmBrowser::centreWindow()
+void frmBrowser::closeEvent(QCloseEvent *event)
 {
-    if (isMaximized() || isFullScreen() || isMinimized())
+    // The main window never refuses to close; closing it ends the program.
+    event->accept();
+    m_unload->Form_Unload();
+}
+
+void frmBrowser::mnuaboutbrawlscope_Click()
+{
+    // Without an owner and not modal: the main window stays usable, and
+    // the About links change the page it shows.
+    if (m_about) {
+        m_about->raise();
+        m_about->activateWindow();
         return;
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QRect available = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    const double left = (available.width() - outer.width()) / 2.0;
-    const double top = (available.height() - outer.height()) / 2.0 - 85.0 / Twips::PerPixel;
-    move(available.x() + qRound(left), available.y() + qRound(top));
+    }
+    m_about = new frmAbout(m_ports.shell);
+    connect(m_about, &frmAbout::navigateRequested, m_controls.WebBrowser1, &WebView::navigate);
+    m_about->Form_Load();
+    m_about->show();
 }
 
 void frmBrowser::Form_Activate()

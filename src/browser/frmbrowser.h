@@ -1,14 +1,18 @@
 #pragma once
 
+#include "about/frmabout.h"
 #include "browser/browsercontrols.h"
 #include "browser/navigationtoolbar.h"
 #include "menu/menutree.h"
 #include "ports/browserports.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class AddressBox;
+class CentredWindow;
 class ColourCommands;
+class DocumentCommands;
 class EngineMenu;
 class FavouriteSlots;
 class HomePage;
@@ -16,7 +20,9 @@ class PageEvents;
 class SearchBox;
 class ShellUIHelper;
 class SiteTabs;
+class SystemFavourites;
 class ToolbarCommands;
+class WindowUnload;
 
 /// The main window: builds every control and the menu tree at their design
 /// places and hands them to one small handler class per concern.
@@ -42,6 +48,10 @@ public:
     void Form_Resize();
     /// Writes the time of day into status panel 3.
     void Timer3_Timer();
+    /// Shows the About window, or brings the open one to the front.
+    void mnuaboutbrawlscope_Click();
+    /// The About window while it is open.
+    frmAbout *aboutWindow() const { return m_about; }
 
     /// The handlers of each concern.
     AddressBox *addressBox() const { return m_addressBox; }
@@ -55,11 +65,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
     void attachCompanion();
-    void centreWindow();
     void layoutDockedBars();
 
     BrowserPorts m_ports;
@@ -75,7 +85,12 @@ private:
     SearchBox *m_searchBox = nullptr;
     FavouriteSlots *m_favourites = nullptr;
     ToolbarCommands *m_toolbarCommands = nullptr;
+    SystemFavourites *m_systemFavourites = nullptr;
     ColourCommands *m_colours = nullptr;
+    DocumentCommands *m_documents = nullptr;
+    WindowUnload *m_unload = nullptr;
+    CentredWindow *m_centring = nullptr;
+    QPointer<frmAbout> m_about;
     ShellUIHelper *m_shellHelper = nullptr;
     bool m_loaded = false;
     bool m_firstActivation = false;

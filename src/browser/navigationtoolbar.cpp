@@ -1,6 +1,6 @@
 #include "browser/navigationtoolbar.h"
 
-#include "browser/twips.h"
+#include "geometry/twips.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -1,9 +1,13 @@
 #include "browser/qtdialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &preset)
 {
@@ -27,6 +31,45 @@ bool QtDialogs::chooseColour(const QColor &initial, QColor *chosen)
     return true;
 }
 
+bool QtDialogs::confirm(const QString &text, const QString &caption)
+{
+    // No is the default: Enter alone never replaces anything.
+    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+QString QtDialogs::addFavourite(const QString &name, const QString &address)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(QStringLiteral("Add to IE Favorites"));
+    auto *nameEdit = new QLineEdit(name, &dialog);
+    nameEdit->setAccessibleName(QStringLiteral("Name"));
+    nameEdit->selectAll();
+    // Read-only but still a line edit: the address can be selected, copied
+    // and read out, and a long one scrolls.
+    auto *addressEdit = new QLineEdit(address, &dialog);
+    addressEdit->setAccessibleName(QStringLiteral("Address"));
+    addressEdit->setReadOnly(true);
+    addressEdit->setCursorPosition(0);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    // A favourite needs a name; "" is how Cancel answers.
+    const auto enableOk = [ok](const QString &text) { ok->setEnabled(!text.trimmed().isEmpty()); };
+    enableOk(name);
+    QObject::connect(nameEdit, &QLineEdit::textChanged, ok, enableOk);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto *layout = new QFormLayout(&dialog);
+    layout->addRow(QStringLiteral("&Name:"), nameEdit);
+    layout->addRow(QStringLiteral("Address:"), addressEdit);
+    layout->addRow(buttons);
+    dialog.setMinimumWidth(420);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return nameEdit->text().trimmed();
+}
+
 QString QtDialogs::openFile(const QString &filter)
 {
     // One entry: the description is shown as written, files are matched by
@@ -40,4 +83,12 @@ QString QtDialogs::openFile(const QString &filter)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::saveFile(const QString &title, const QString &suggestedPath, const QStringList &filters,
+                            QString *chosenFilter)
+{
+    // The dialog asks before it returns the name of an existing file.
+    return QFileDialog::getSaveFileName(m_parent, title, suggestedPath, filters.join(QStringLiteral(";;")),
+                                        chosenFilter);
 }

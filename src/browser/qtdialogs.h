@@ -15,6 +15,10 @@ public:
     void messageBox(const QString &text, const QString &caption) override;
     bool chooseColour(const QColor &initial, QColor *chosen) override;
     QString openFile(const QString &filter) override;
+    bool confirm(const QString &text, const QString &caption) override;
+    QString addFavourite(const QString &name, const QString &address) override;
+    QString saveFile(const QString &title, const QString &suggestedPath, const QStringList &filters,
+                     QString *chosenFilter) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,4 +22,15 @@ public:
     virtual bool chooseColour(const QColor &initial, QColor *chosen) = 0;
     /// Asks for a file to open with one filter entry; "" on Cancel.
     virtual QString openFile(const QString &filter) = 0;
+    /// Asks a question with Yes and No buttons; true for Yes.
+    virtual bool confirm(const QString &text, const QString &caption) = 0;
+    /// Shows the add-favourite dialog: the name preset to name, address
+    /// shown read-only. OK returns the name as confirmed, Cancel or close "".
+    virtual QString addFavourite(const QString &name, const QString &address) = 0;
+    /// Asks where to save a file, starting at suggestedPath, offering filters
+    /// ("Description (*.ext)"); "" on Cancel. An existing file is only
+    /// returned once the user agreed to replace it. chosenFilter, if given,
+    /// preselects a filter and receives the one chosen.
+    virtual QString saveFile(const QString &title, const QString &suggestedPath,
+                             const QStringList &filters, QString *chosenFilter) = 0;
 };

@@ -5,6 +5,13 @@
 
 namespace ItemIdList {
 
+namespace {
+
+/// Bytes of an item's count, and of the terminator.
+constexpr qsizetype CountSize = 2;
+
+} // namespace
+
 QByteArray fromPath(const QString &path)
 {
     QByteArray list;
@@ -32,6 +39,36 @@ QString toPath(const QByteArray &list)
         at += size;
     }
     return {};
+}
+
+quint16 ItemIdSize(QByteArrayView list, qsizetype offset)
+{
+    if (offset < 0 || offset > list.size() - CountSize)
+        return 0;
+    return qFromLittleEndian<quint16>(list.data() + offset);
+}
+
+std::optional<qsizetype> NextItemId(QByteArrayView list, qsizetype offset)
+{
+    const quint16 size = ItemIdSize(list, offset);
+    if (size < CountSize || size > list.size() - offset)
+        return std::nullopt;
+    return offset + size;
+}
+
+qsizetype ItemIdListSize(QByteArrayView list)
+{
+    qsizetype offset = 0;
+    while (offset <= list.size() - CountSize) {
+        if (ItemIdSize(list, offset) == 0)
+            return offset + CountSize;
+        const std::optional<qsizetype> next = NextItemId(list, offset);
+        // The terminator must still fit after the items.
+        if (!next || *next > MaxListSize - CountSize)
+            return 0;
+        offset = *next;
+    }
+    return 0; // cut short before its terminator
 }
 
 } // namespace ItemIdList

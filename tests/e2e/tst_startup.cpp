@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 /// The program as a user starts it: real adapters, real engine, a settings
 /// file in a temporary XDG config folder, on an X server when there is one.
@@ -27,6 +29,7 @@ private slots:
     void freshProfileOpensOnTheStartPage();
     void storedHomePageIsTheFirstPageLoaded();
     void secondStartRestoresTheRememberedAddress();
+    void exitEndsTheProgramWithZeroAndWritesNothing();
 
 private:
     LoopbackHttpServer *m_proxy;
@@ -79,6 +82,19 @@ void tst_Startup::secondStartRestoresTheRememberedAddress()
     const QComboBox *addressBox = window->controls().Combo1;
     QCOMPARE(addressBox->count(), 1);
     QCOMPARE(addressBox->itemText(0), QStringLiteral("http://www.sherdog.com/"));
+}
+
+void tst_Startup::exitEndsTheProgramWithZeroAndWritesNothing()
+{
+    BrowserApplication browser;
+    QPointer<frmBrowser> window = browser.showMainWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Brawlscope - Brawlscope Start Page"), 20000);
+    window->mnuaboutbrawlscope_Click();
+    QTimer::singleShot(0, window, [window] { window->menus().action(QStringLiteral("mnuexit"))->trigger(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!window || !window->isVisible());
+    QVERIFY(!window || !window->aboutWindow() || !window->aboutWindow()->isVisible());
+    QVERIFY(!QFile::exists(IniSettingsStore::defaultFilePath()));
 }
 
 int main(int argc, char *argv[])

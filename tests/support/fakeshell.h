@@ -1,15 +1,42 @@
 #pragma once
 
 #include "ports/shellservices.h"
+#include "shell/desktopshell.h"
+#include "shell/itemidlist.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
-/// Shell services that record what they are asked to do.
+#include <optional>
+
+/// Shell services that record what they are asked to do. Favourites are
+/// written by the real adapter into a folder inside a temporary folder of
+/// its own, made on the first write.
 class FakeShell final : public ShellServices
 {
 public:
     void openUrl(const QUrl &url) override { opened.append(url.toString()); }
+    QByteArray favouritesFolderIdList() override
+    {
+        calls.append(QStringLiteral("favouritesFolderIdList"));
+        return reportedFolderIdList.value_or(ItemIdList::fromPath(favouritesFolder()));
+    }
+    FavouriteWrite writeFavourite(const QString &fileName, const QByteArray &content, bool replaceExisting) override
+    {
+        calls.append(QStringLiteral("writeFavourite ") + fileName + (replaceExisting ? QStringLiteral(" replace") : QStringLiteral(" keep")));
+        return m_disk.writeFavourite(fileName, content, replaceExisting);
+    }
+
+    /// The favourites folder (inside the temporary folder).
+    QString favouritesFolder() const { return m_disk.favouritesFolder(); }
 
     QStringList opened; ///< Every address given to openUrl, in order.
+    QStringList calls;  ///< Every favourites call, in order.
+    /// What favouritesFolderIdList reports instead of the folder's list.
+    std::optional<QByteArray> reportedFolderIdList;
+
+private:
+    QTemporaryDir m_dir;
+    DesktopShell m_disk{m_dir.filePath(QStringLiteral("Favorites"))};
 };

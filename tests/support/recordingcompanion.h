@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// A toolbar companion that records its calls in order.
 class RecordingCompanion final : public ToolbarCompanion
 {
@@ -15,9 +17,15 @@ public:
         attachedApplication = application;
     }
     void setToolbarFlag(int flag) override { calls.append(QStringLiteral("setToolbarFlag %1").arg(flag)); }
-    void detachToolbar() override { calls.append(QStringLiteral("detachToolbar")); }
+    void detachToolbar() override
+    {
+        calls.append(QStringLiteral("detachToolbar"));
+        if (whileDetaching)
+            whileDetaching();
+    }
 
     QStringList calls;
     WId attachedChild = 0;
     QObject *attachedApplication = nullptr;
+    std::function<void()> whileDetaching; ///< Runs inside detachToolbar.
 };

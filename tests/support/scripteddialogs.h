@@ -40,10 +40,41 @@ public:
         asked.append(QStringLiteral("open ") + filter);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
+    bool confirm(const QString &text, const QString &caption) override
+    {
+        asked.append(QStringLiteral("confirm ") + caption + QLatin1Char('|') + text);
+        return !confirmAnswers.isEmpty() && confirmAnswers.dequeue();
+    }
+    QString addFavourite(const QString &name, const QString &address) override
+    {
+        asked.append(QStringLiteral("addFavourite ") + name + QLatin1Char('|') + address);
+        return favouriteAnswers.isEmpty() ? QString() : favouriteAnswers.dequeue();
+    }
+    QString saveFile(const QString &title, const QString &suggestedPath, const QStringList &filters,
+                     QString *chosenFilter) override
+    {
+        asked.append(QStringLiteral("save ") + title + QLatin1Char('|') + suggestedPath + QLatin1Char('|')
+                     + filters.join(QStringLiteral(";;")));
+        if (saveAnswers.isEmpty())
+            return {};
+        const SaveAnswer answer = saveAnswers.dequeue();
+        if (chosenFilter && !answer.filter.isEmpty())
+            *chosenFilter = answer.filter;
+        return answer.path;
+    }
 
     QStringList asked;
     QQueue<QString> inputAnswers;  ///< "" answers like Cancel.
     QQueue<QColor> colourAnswers;  ///< An invalid colour answers Cancel.
     QQueue<QString> fileAnswers;
+    QQueue<bool> confirmAnswers;      ///< No answer left answers No.
+    QQueue<QString> favouriteAnswers; ///< "" answers like Cancel.
+    /// A save dialog's answer: path "" answers Cancel; filter "" keeps the preselected one.
+    struct SaveAnswer
+    {
+        QString path;
+        QString filter;
+    };
+    QQueue<SaveAnswer> saveAnswers;
     std::function<void()> whileMessageShown; ///< Runs while a message box is open.
 };

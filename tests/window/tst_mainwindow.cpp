@@ -1,5 +1,5 @@
 #include "browser/sitetabs.h"
-#include "browser/twips.h"
+#include "geometry/twips.h"
 #include "search/enginecatalogue.h"
 #include "windowfixture.h"
 

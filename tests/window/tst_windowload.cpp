@@ -1,5 +1,5 @@
 #include "browser/sitetabs.h"
-#include "browser/twips.h"
+#include "geometry/twips.h"
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
 

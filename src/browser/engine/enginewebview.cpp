@@ -1,7 +1,9 @@
 #include "browser/engine/enginewebview.h"
 
+#include "browser/engine/downloadmanager.h"
 #include "browser/engine/makersite.h"
 #include "browser/engine/pagedocument.h"
+#include "shell/favouritesfolder.h"
 #include "shell/itemidlist.h"
 
 #include <QAction>
@@ -11,16 +13,21 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
 
-EngineWebView::EngineWebView(QWidget *parent)
+EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
     : WebView(parent)
     , m_view(new QWebEngineView(this))
-    , m_document(new PageDocument(m_view))
+    , m_document(dialogs ? new PageDocument(m_view, dialogs) : nullptr)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
     MakerSite::install(m_view->page()->profile());
+    if (dialogs) {
+        connect(m_document, &PageDocument::statusTextChanged, this, &WebView::statusTextChange);
+        auto *downloads = new DownloadManager(m_view->page(), dialogs, this);
+        connect(downloads, &DownloadManager::statusTextChanged, this, &WebView::statusTextChange);
+    }
 
     connect(m_view, &QWebEngineView::loadStarted, this, &WebView::downloadBegin);
     connect(m_view, &QWebEngineView::urlChanged, this,
@@ -55,7 +62,19 @@ bool EngineWebView::navigate2(const QByteArray &itemIdList)
     const QString path = ItemIdList::toPath(itemIdList);
     if (path.isEmpty())
         return false;
-    m_view->setUrl(QUrl::fromLocalFile(path));
+    // The folder is shown as a page of the program's own built from its
+    // shortcut files, never as the raw files. Its address is one of the
+    // program's scheme: with the folder's file: address it would be local
+    // content, whose links to web sites the engine refuses, and with none
+    // the whole page would show in the address box as a data: address.
+    // Every link on it is absolute.
+    const QByteArray html = FavouritesFolder::listingHtml(path, FavouritesFolder::read(path)).toUtf8();
+    // The engine loads the content as a data: address and shows nothing at
+    // all when that exceeds its 2 MB limit: refuse such a folder instead.
+    constexpr qsizetype MaxDataAddress = 2 * 1024 * 1024 - 64;
+    if (html.toPercentEncoding().size() > MaxDataAddress)
+        return false;
+    m_view->setContent(html, QStringLiteral("text/html;charset=UTF-8"), QUrl(QStringLiteral("brawlscope://favorites/")));
     return true;
 }
 
@@ -92,6 +111,8 @@ void EngineWebView::refresh()
 bool EngineWebView::execWB(Command command, int)
 {
     // Every option shows the command's own dialog, as the default one does.
+    if (!m_document)
+        return false;
     switch (command) {
     case SaveAs:
         return m_document->saveAs();

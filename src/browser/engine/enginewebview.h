@@ -2,6 +2,7 @@
 
 #include "ports/webview.h"
 
+class Dialogs;
 class PageDocument;
 class QWebEngineView;
 
@@ -29,7 +30,9 @@ class EngineWebView : public WebView
 {
     Q_OBJECT
 public:
-    explicit EngineWebView(QWidget *parent = nullptr);
+    /// A view whose save, print and downloads ask through dialogs; without
+    /// dialogs it has no document commands and takes no downloads.
+    explicit EngineWebView(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
     ~EngineWebView() override;
 
     bool navigate(const QString &target) override;
@@ -45,6 +48,8 @@ public:
 
     /// The engine's view, for the document commands and for tests.
     QWebEngineView *engineView() const { return m_view; }
+    /// Save, print and preview of the page; null without dialogs.
+    PageDocument *document() const { return m_document; }
 
 private:
     void followCommandState(int webAction, StateCommand command);

@@ -1,14 +1,22 @@
 #include "browser/engine/pagedocument.h"
 
+#include "ports/dialogs.h"
+#include "shell/safefilename.h"
+
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace {
+
+const QString Caption = QStringLiteral("Brawlscope");
 
 struct SaveFormat
 {
@@ -20,69 +28,114 @@ struct SaveFormat
 const SaveFormat SaveFormats[] = {
     {"Web page, complete (*.html *.htm)", QWebEngineDownloadRequest::CompleteHtmlSaveFormat},
     {"Web page, HTML only (*.html *.htm)", QWebEngineDownloadRequest::SingleHtmlSaveFormat},
-    {"Web archive, single file (*.mhtml)", QWebEngineDownloadRequest::MimeHtmlSaveFormat},
+    {"Web archive, single file (*.mhtml *.mht)", QWebEngineDownloadRequest::MimeHtmlSaveFormat},
 };
 
-/// A file name made from a page title: no path separators, no leading dot.
-QString suggestedFileName(const QString &title)
+QStringList saveFilters()
 {
-    QString name = title.simplified();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    return (name.isEmpty() ? QStringLiteral("page") : name.left(100)) + QStringLiteral(".html");
+    QStringList filters;
+    for (const SaveFormat &format : SaveFormats)
+        filters.append(QLatin1String(format.filter));
+    return filters;
+}
+
+/// The format of the chosen filter; when the dialog names none, the one the
+/// file's suffix asks for.
+QWebEngineDownloadRequest::SavePageFormat saveFormatFor(const QString &chosenFilter, const QString &path)
+{
+    for (const SaveFormat &format : SaveFormats) {
+        if (chosenFilter == QLatin1String(format.filter))
+            return format.format;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mhtml") || suffix == QLatin1String("mht"))
+        return QWebEngineDownloadRequest::MimeHtmlSaveFormat;
+    return QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
+}
+
+/// Where saved pages go first: the user's documents, else downloads, else home.
+QString saveFolder()
+{
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+bool choosePrinterWithDialog(QPrinter *printer, QWidget *parent)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace
 
-PageDocument::PageDocument(QWebEngineView *view)
+PageDocument::PageDocument(QWebEngineView *view, Dialogs *dialogs)
     : QObject(view)
     , m_view(view)
+    , m_dialogs(dialogs)
+    , m_choosePrinter(choosePrinterWithDialog)
 {
-    connect(m_view, &QWebEngineView::printFinished, this, [this] {
-        m_printing = false;
-        m_printer.reset();
-    });
+    // Connected before any preview's wait, so the job is over when it ends.
+    connect(m_view, &QWebEngineView::printFinished, this, &PageDocument::finishPrinting);
+    connect(m_view->page()->profile(), &QWebEngineProfile::downloadRequested, this, &PageDocument::followSave);
 }
 
 PageDocument::~PageDocument() = default;
 
 bool PageDocument::saveAs()
 {
-    if (m_view->url().isEmpty())
+    if (m_view->url().isEmpty()) {
+        tell(QStringLiteral("There is no page to save."));
         return false;
-    QStringList filters;
-    for (const SaveFormat &format : SaveFormats)
-        filters.append(QLatin1String(format.filter));
+    }
+    const QStringList filters = saveFilters();
     QString chosenFilter = filters.constFirst();
-    const QString path = QFileDialog::getSaveFileName(m_view->window(), QStringLiteral("Save"),
-                                                      QDir::home().filePath(suggestedFileName(m_view->title())),
-                                                      filters.join(QStringLiteral(";;")), &chosenFilter);
+    const QString name = safeFileName(m_view->title(), QStringLiteral("page")) + QStringLiteral(".html");
+    const QString path = m_dialogs->saveFile(QStringLiteral("Save Page"), QDir(saveFolder()).filePath(name),
+                                             filters, &chosenFilter);
     if (path.isEmpty())
         return true; // the user cancelled
-    const auto format = SaveFormats[qMax(0, filters.indexOf(chosenFilter))].format;
-    m_view->page()->save(path, format);
+    m_view->page()->save(path, saveFormatFor(chosenFilter, path));
     return true;
+}
+
+void PageDocument::followSave(QWebEngineDownloadRequest *download)
+{
+    // The profile serves every view; only this page's saves are ours, and
+    // downloads of links are someone else's.
+    if (!download->isSavePageDownload() || download->page() != m_view->page())
+        return;
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
+        if (!download->isFinished())
+            return;
+        const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
+        if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
+            emit statusTextChanged(QStringLiteral("Saved the page to ") + QDir::toNativeSeparators(path));
+        else
+            tell(QStringLiteral("The page could not be saved to ") + QDir::toNativeSeparators(path)
+                 + QStringLiteral(": ") + download->interruptReasonString());
+    });
 }
 
 bool PageDocument::print()
 {
-    // The engine refuses a second print while one runs, and never says so.
-    if (m_printing)
+    if (!mayStartPrinting(QStringLiteral("There is no page to print.")))
         return false;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), m_view->window());
-    if (dialog.exec() != QDialog::Accepted)
-        return true;
+    if (!m_choosePrinter(printer.get(), m_view->window()))
+        return true; // the user cancelled
     m_printer = std::move(printer);
-    m_printing = true;
+    m_job = Job::Print;
     m_view->print(m_printer.get());
     return true;
 }
 
 bool PageDocument::printPreview()
 {
-    if (m_printing)
+    if (!mayStartPrinting(QStringLiteral("There is no page to preview.")))
         return false;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, m_view->window());
@@ -91,16 +144,44 @@ bool PageDocument::printPreview()
     return true;
 }
 
+bool PageDocument::mayStartPrinting(const QString &noPageMessage)
+{
+    if (m_view->url().isEmpty()) {
+        tell(noPageMessage);
+        return false;
+    }
+    if (m_job != Job::None) {
+        tell(QStringLiteral("The page is still being printed. Try again when it has finished."));
+        return false;
+    }
+    return true;
+}
+
 void PageDocument::paintPreview(QPrinter *printer)
 {
     // The preview needs its pages painted before paintRequested returns, so
-    // wait for the engine; user input is held back meanwhile, and a request
-    // that arrives during the wait is dropped.
-    if (m_printing)
+    // wait for the engine; user input is held back meanwhile (a click in the
+    // preview during the wait crashes the engine), and a request that
+    // arrives during the wait is dropped.
+    if (m_job != Job::None)
         return;
-    m_printing = true;
+    m_job = Job::Preview;
     QEventLoop loop;
     connect(m_view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
     m_view->print(printer);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PageDocument::finishPrinting(bool ok)
+{
+    const Job finished = std::exchange(m_job, Job::None);
+    // A failed preview shows as an empty preview; a failed print has no
+    // other trace, so it is told.
+    if (finished == Job::Print && !ok)
+        tell(QStringLiteral("The page could not be printed."));
+}
+
+void PageDocument::tell(const QString &message)
+{
+    m_dialogs->messageBox(message, Caption);
 }

@@ -2,33 +2,62 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
+class Dialogs;
 class QPrinter;
+class QWebEngineDownloadRequest;
 class QWebEngineView;
+class QWidget;
 
-/// The web view's own save-as, print and print preview, each with its
-/// standard dialog, on the page the view shows.
+/// The web view's own save-as, print and print preview on the page the view
+/// shows. Every question goes through the Dialogs port, except the choice of
+/// printer, which a PrinterChooser makes (the print dialog by default).
+///
+/// One print or preview runs at a time: the engine drops a second print()
+/// without a word, so a second request is refused here and the user told.
 class PageDocument : public QObject
 {
     Q_OBJECT
 public:
-    /// Acts on view's page; dialogs are modal to view's window.
-    explicit PageDocument(QWebEngineView *view);
+    /// Sets up printer for a print, parented to parent; false on Cancel.
+    using PrinterChooser = std::function<bool(QPrinter *printer, QWidget *parent)>;
+
+    /// Acts on view's page and asks through dialogs (neither may be null).
+    PageDocument(QWebEngineView *view, Dialogs *dialogs);
     ~PageDocument() override;
 
-    /// Asks where and how to save the page, then saves it. False when
-    /// there is no page to save.
+    /// Asks where and in which format to save the page, then saves it; a
+    /// save that fails is reported. False when there is no page to save.
     bool saveAs();
-    /// Asks for a printer, then prints. False while a print still runs.
+    /// Lets the user choose a printer, then prints. False when there is no
+    /// page or a print still runs; the user is told why.
     bool print();
-    /// Shows the print preview. False while a print still runs.
+    /// Shows the print preview. False when there is no page or a print
+    /// still runs; the user is told why.
     bool printPreview();
 
+    /// Replaces the print dialog; tests choose a PDF file with it.
+    void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
+
+signals:
+    /// What became of a save, for the status bar.
+    void statusTextChanged(const QString &text);
+
 private:
+    enum class Job { None, Print, Preview };
+
+    /// Whether a print or preview may start now; tells the user when not.
+    bool mayStartPrinting(const QString &noPageMessage);
+    void finishPrinting(bool ok);
     void paintPreview(QPrinter *printer);
+    void followSave(QWebEngineDownloadRequest *download);
+    void tell(const QString &message);
 
     QWebEngineView *m_view;
+    Dialogs *m_dialogs;
+    PrinterChooser m_choosePrinter;
     std::unique_ptr<QPrinter> m_printer; ///< Lives until the engine has printed.
-    bool m_printing = false;
+    Job m_job = Job::None;
 };

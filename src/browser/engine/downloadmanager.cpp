@@ -1,0 +1,87 @@
+#include "browser/engine/downloadmanager.h"
+
+#include "ports/dialogs.h"
+#include "shell/safefilename.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+namespace {
+
+QString downloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+} // namespace
+
+DownloadManager::DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject *parent)
+    : QObject(parent)
+    , m_page(page)
+    , m_dialogs(dialogs)
+{
+    connect(page->profile(), &QWebEngineProfile::downloadRequested, this, &DownloadManager::ask);
+}
+
+void DownloadManager::ask(QWebEngineDownloadRequest *download)
+{
+    // The profile serves every view; saving a page is the page document's.
+    if (download->isSavePageDownload() || download->page() != m_page)
+        return;
+    // The name comes from the server: it must not lead out of the folder.
+    const QString suggested = QDir(downloadFolder())
+                                  .filePath(safeFileName(download->suggestedFileName(), QStringLiteral("download")));
+    const QString path =
+        m_dialogs->saveFile(QStringLiteral("Save Download"), suggested, {QStringLiteral("All files (*)")}, nullptr);
+    if (path.isEmpty()) {
+        download->cancel();
+        return;
+    }
+    const QFileInfo target(path);
+    download->setDownloadDirectory(target.absolutePath());
+    download->setDownloadFileName(target.fileName());
+    connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
+            [this, download] { reportProgress(download); });
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
+        if (download->isFinished())
+            reportOutcome(download);
+    });
+    download->accept();
+    reportProgress(download);
+}
+
+void DownloadManager::reportProgress(QWebEngineDownloadRequest *download)
+{
+    if (download->isFinished())
+        return;
+    const QString name = download->downloadFileName();
+    const qint64 total = download->totalBytes();
+    const qint64 received = download->receivedBytes();
+    // Servers need not say how large a file is.
+    const QString amount = total > 0 ? QString::number(received * 100 / total) + QStringLiteral(" %")
+                                     : QString::number(received / 1024) + QStringLiteral(" KB");
+    emit statusTextChanged(QStringLiteral("Downloading ") + name + QStringLiteral(": ") + amount);
+}
+
+void DownloadManager::reportOutcome(QWebEngineDownloadRequest *download)
+{
+    const QString name = download->downloadFileName();
+    switch (download->state()) {
+    case QWebEngineDownloadRequest::DownloadCompleted:
+        emit statusTextChanged(QStringLiteral("Downloaded ") + name + QStringLiteral(" to ")
+                               + QDir::toNativeSeparators(download->downloadDirectory()));
+        break;
+    case QWebEngineDownloadRequest::DownloadCancelled:
+        emit statusTextChanged(QStringLiteral("Download of ") + name + QStringLiteral(" was cancelled"));
+        break;
+    default:
+        emit statusTextChanged(QStringLiteral("Download of ") + name + QStringLiteral(" failed: ")
+                               + download->interruptReasonString());
+        break;
+    }
+}
