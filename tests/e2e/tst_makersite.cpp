@@ -1,9 +1,14 @@
 #include "browser/engine/enginewebview.h"
 #include "browser/engine/makersite.h"
 #include "enginetest.h"
+#include "shell/favouritesfolder.h"
+#include "shell/shelluihelper.h"
 #include "version/version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +52,7 @@ private slots:
     void makerAddressesNeverReachTheNetwork();
     void unusableTextIsShownAsTyped_data();
     void unusableTextIsShownAsTyped();
+    void favouritesAddressListsTheUsersFolder();
 
 private:
     bool load(const QString &address);
@@ -234,8 +240,28 @@ void tst_MakerSite::unusableTextIsShownAsTyped()
     QCOMPARE(evaluate(QStringLiteral("document.querySelector('main b') === null")), QVariant(true));
 }
 
+void tst_MakerSite::favouritesAddressListsTheUsersFolder()
+{
+    // Typed or reloaded, the favourites page shows the user's own folder.
+    const QString folder = ShellUIHelper::favoritesFolder();
+    QVERIFY(folder.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+    QVERIFY(QDir().mkpath(folder));
+    QFile shortcut(folder + QStringLiteral("/Fan <page>.url"));
+    QVERIFY(shortcut.open(QIODevice::WriteOnly));
+    shortcut.write(FavouritesFolder::shortcutText(m_pages.url(QStringLiteral("/fan.html"))));
+    shortcut.close();
+
+    QVERIFY(load(QStringLiteral("brawlscope://favorites/")));
+    QCOMPARE(evaluate(QStringLiteral("document.links.length === 1 && document.links[0].href")),
+             QVariant(m_pages.url(QStringLiteral("/fan.html")).toString()));
+    QVERIFY(bodyText().contains(QStringLiteral("Fan <page>")));
+}
+
 int main(int argc, char *argv[])
 {
+    // The favourites folder lives in a data folder of the test's own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     // The program registers its scheme once in EngineEnvironment::prepare();
     // one more call must change nothing.
     MakerSite::registerScheme();

@@ -63,18 +63,18 @@ bool EngineWebView::navigate2(const QByteArray &itemIdList)
     if (path.isEmpty())
         return false;
     // The folder is shown as a page of the program's own built from its
-    // shortcut files, never as the raw files. Its address is one of the
-    // program's scheme: with the folder's file: address it would be local
-    // content, whose links to web sites the engine refuses, and with none
-    // the whole page would show in the address box as a data: address.
-    // Every link on it is absolute.
+    // shortcut files, never as the raw files. Its address is the program's
+    // favourites page (which shows the user's folder when reloaded): with
+    // the folder's file: address it would be local content, whose links to
+    // web sites the engine refuses, and with none the whole page would show
+    // in the address box as a data: address. Every link on it is absolute.
     const QByteArray html = FavouritesFolder::listingHtml(path, FavouritesFolder::read(path)).toUtf8();
     // The engine loads the content as a data: address and shows nothing at
     // all when that exceeds its 2 MB limit: refuse such a folder instead.
     constexpr qsizetype MaxDataAddress = 2 * 1024 * 1024 - 64;
     if (html.toPercentEncoding().size() > MaxDataAddress)
         return false;
-    m_view->setContent(html, QStringLiteral("text/html;charset=UTF-8"), QUrl(QStringLiteral("brawlscope://favorites/")));
+    m_view->setContent(html, QStringLiteral("text/html;charset=UTF-8"), MakerSite::favouritesUrl());
     return true;
 }
 

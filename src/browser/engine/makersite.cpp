@@ -1,5 +1,7 @@
 #include "browser/engine/makersite.h"
 
+#include "shell/favouritesfolder.h"
+#include "shell/shelluihelper.h"
 #include "version/version.h"
 
 #include <QBuffer>
@@ -21,6 +23,7 @@ const QByteArray SchemeName = QByteArrayLiteral("brawlscope");
 const QString MakerHost = QStringLiteral("www.velmora.example");
 const QString BareMakerHost = QStringLiteral("velmora.example");
 const QString CannotOpenPath = QStringLiteral("/cannot-open");
+const QString FavouritesHost = QStringLiteral("favorites");
 
 /// Where the bundled pages live among the program's resources.
 const QString PagesRoot = QStringLiteral(":/pages");
@@ -92,6 +95,10 @@ public:
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
         const QUrl url = job->requestUrl();
+        if (url.host() == FavouritesHost) {
+            replyWithFavourites(job);
+            return;
+        }
         // One site lives under the scheme; other hosts lead to it.
         if (url.host() != MakerHost) {
             job->redirect(onMakerSite(url));
@@ -120,6 +127,17 @@ public:
     }
 
 private:
+    /// The user's favourites folder as a page: the folder is the program's
+    /// own, never one the address names, so no page can read other files.
+    static void replyWithFavourites(QWebEngineUrlRequestJob *job)
+    {
+        const QString folder = ShellUIHelper::favoritesFolder();
+        auto *buffer = new QBuffer(job);
+        buffer->setData(FavouritesFolder::listingHtml(folder, FavouritesFolder::read(folder)).toUtf8());
+        buffer->open(QIODevice::ReadOnly);
+        job->reply("text/html; charset=utf-8", buffer);
+    }
+
     static void reply(QWebEngineUrlRequestJob *job, const QString &resource)
     {
         // The engine reads the buffer after this returns; the job owns it.
@@ -174,6 +192,11 @@ void install(QWebEngineProfile *profile)
         return;
     profile->installUrlSchemeHandler(SchemeName, new MakerSiteHandler(profile));
     profile->setUrlRequestInterceptor(new MakerHostRedirect(profile));
+}
+
+QUrl favouritesUrl()
+{
+    return QUrl(QString::fromLatin1(SchemeName) + QStringLiteral("://") + FavouritesHost + u'/');
 }
 
 QUrl cannotOpenUrl(const QString &text)

@@ -19,6 +19,10 @@ void registerScheme();
 /// calling it again for the same profile does nothing.
 void install(QWebEngineProfile *profile);
 
+/// The page listing the user's favourites folder; the same address shows
+/// it again when reloaded or typed.
+QUrl favouritesUrl();
+
 /// The program's page saying text is neither a web address nor a file.
 QUrl cannotOpenUrl(const QString &text);
 
