@@ -39,6 +39,10 @@ constexpr int ClientWidth = 17160;
 constexpr int ClientHeight = 12030;
 constexpr int ToolbarHeight = 660;
 constexpr int StatusBarHeight = 405;
+/// The longest text the address and search boxes take: as long as the
+/// longest address the engine loads. A line edit's own limit would cut a
+/// pasted address or keyword short without a word.
+constexpr int LongestText = 2 * 1024 * 1024;
 
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, QRect twipsRect)
@@ -138,6 +142,7 @@ void frmBrowser::buildControls()
     c.Text1 = place(new QLineEdit(QStringLiteral("Enter your search keyword here"), m_client), "Text1",
                     QStringLiteral("Search keyword"), Twips::rect(2160, 720, 2415, 315));
     c.Text1->setCursorPosition(0);
+    c.Text1->setMaxLength(LongestText);
 
     c.Timer3 = new QTimer(this);
     c.Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -163,6 +168,7 @@ void frmBrowser::buildControls()
                      Twips::rect(6960, 720, 4095, 315));
     c.Combo1->setEditable(true);
     c.Combo1->setInsertPolicy(QComboBox::NoInsert);
+    c.Combo1->lineEdit()->setMaxLength(LongestText);
 
     c.Picture1 = place(new QWidget(m_client), "Picture1", QStringLiteral("Page area"),
                        Twips::rect(0, 1980, 8355, 7335));
