@@ -1,9 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test sanitize-test bench clean install
 
 all: build
 
@@ -21,6 +22,22 @@ run: build
 
 test: build
 	@scripts/run-tests $(BUILD_DIR)
+	@$(MAKE) sanitize-test
+
+# The unit and window tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: any report fails the test that made it. The
+# engine tests stay out of this build, which keeps it quick.
+sanitize-test: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Release -DBRAWLSCOPE_SANITIZE=ON \
+		-DBRAWLSCOPE_BUILD_E2E_TESTS=OFF >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@scripts/run-tests $(SANITIZE_DIR) -L 'unit|window'
+
+# Builds, then installs the program, its desktop entry, icons and metainfo
+# under PREFIX (bin/, share/).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Start-up time, memory and idle load against a bare engine window (as root),
 # then the micro-benchmarks of the settings store and the search catalogue.
@@ -31,4 +48,4 @@ bench: build
 	$(BUILD_DIR)/bench/brawlscope-microbench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brawlscope"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));
+    // Lets the task bar match the window to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRAWLSCOPE_APP_ID));
 
     BrowserApplication browser;
     frmSplash splash;

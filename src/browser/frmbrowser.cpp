@@ -112,7 +112,12 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
 }
 
-frmBrowser::~frmBrowser() = default;
+frmBrowser::~frmBrowser()
+{
+    // The About window has no owner: it would outlive the window whose
+    // shell services and view it uses.
+    delete m_about.data();
+}
 
 void frmBrowser::buildControls()
 {
@@ -169,6 +174,8 @@ void frmBrowser::buildControls()
     c.Combo1->setEditable(true);
     c.Combo1->setInsertPolicy(QComboBox::NoInsert);
     c.Combo1->lineEdit()->setMaxLength(LongestText);
+    // The line edit takes the focus for the box, so it carries the box's name.
+    c.Combo1->lineEdit()->setAccessibleName(c.Combo1->accessibleName());
 
     c.Picture1 = place(new QWidget(m_client), "Picture1", QStringLiteral("Page area"),
                        Twips::rect(0, 1980, 8355, 7335));
@@ -198,6 +205,16 @@ void frmBrowser::buildControls()
     setTabOrder(c.Combo1, c.Command2);
     setTabOrder(c.Command2, c.WebBrowser1);
     setTabOrder(c.WebBrowser1, c.TabStrip1);
+    // The toolbar's buttons come last, so the window still starts in the
+    // search box.
+    QWidget *previous = c.TabStrip1;
+    for (QAction *action : c.Toolbar1->actions()) {
+        QWidget *button = c.Toolbar1->widgetForAction(action);
+        if (button && (button->focusPolicy() & Qt::TabFocus)) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
 }
 
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)

@@ -76,6 +76,10 @@ QToolBar *buildNavigationToolbar(QWidget *parent)
             // tooltip, which the favourite slots rewrite, is the description.
             widget->setObjectName(QLatin1String(button.key));
             widget->setAccessibleName(QLatin1String(button.name));
+            // Tool bars keep their buttons out of the Tab chain; Back, Forward,
+            // Stop, Refresh and Home have no menu item, so without this they
+            // would be out of a keyboard user's reach.
+            widget->setFocusPolicy(Qt::TabFocus);
             widget->setFixedSize(Twips::toPixels(585), Twips::toPixels(570));
         }
     }

@@ -3,12 +3,15 @@
 #include "settings/settingskeys.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringTokenizer>
+#include <QThread>
 
 namespace {
 
@@ -43,6 +46,28 @@ bool isDamaged(const QString &path)
             return true;
     }
     return false;
+}
+
+// A copy killed between creating QSettings' lock file and writing its process
+// id into it leaves an empty lock, which QLockFile takes for stale only after
+// 30 s: every save of every copy would hang until then. A live owner writes
+// its id at once, so a lock still empty after a second has none.
+void removeAbandonedLock(const QString &lockPath)
+{
+    const auto isEmptyLock = [&lockPath] {
+        const QFileInfo lock(lockPath);
+        return lock.exists() && lock.size() == 0;
+    };
+    QDeadlineTimer abandoned(1000);
+    while (isEmptyLock() && !abandoned.hasExpired())
+        QThread::msleep(20);
+    if (!isEmptyLock())
+        return;
+    // The guard QLockFile itself holds while removing a stale lock, so that no
+    // other copy removes a fresh lock in between.
+    QLockFile removal(lockPath + QLatin1StringView(".rmlock"));
+    if (removal.tryLock(0) && isEmptyLock())
+        QFile::remove(lockPath);
 }
 
 } // namespace
@@ -103,6 +128,7 @@ void IniSettingsStore::saveSetting(const QString &section, const QString &key,
 
     // sync() merges: it re-reads the file under a lock and adds only our change.
     m_settings.setValue(path, value);
+    removeAbandonedLock(m_filePath + QLatin1StringView(".lock"));
     m_settings.sync();
     if (!lastSyncReachedDisk()) {
         reportCannotSave(tr("Brawlscope cannot save its settings to %1. Your changes will last "

@@ -20,6 +20,19 @@ bool isInvisible(QChar c)
     }
 }
 
+/// text with every surrogate half that is not part of a pair, which no
+/// file name can hold, replaced by U+FFFD.
+QString withoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 /// text without blanks and dots at either end; a leading dot hides a file.
 QString trimmedOfDotsAndBlanks(QString text)
 {
@@ -55,7 +68,7 @@ QString safeFileName(const QString &wanted, const QString &fallback)
     static const QString reserved = QStringLiteral("/\\:*?\"<>|");
     QString name;
     name.reserve(wanted.size());
-    for (const QChar c : wanted) {
+    for (const QChar c : withoutLoneSurrogates(wanted)) {
         if (isInvisible(c))
             name += u' ';
         else if (reserved.contains(c))

@@ -53,6 +53,10 @@ private slots:
     void unusableTextIsShownAsTyped_data();
     void unusableTextIsShownAsTyped();
     void favouritesAddressListsTheUsersFolder();
+    void ownPagesRunNoInsertedScript_data();
+    void ownPagesRunNoInsertedScript();
+    void ownPagesCannotReadLocalFiles_data();
+    void ownPagesCannotReadLocalFiles();
 
 private:
     bool load(const QString &address);
@@ -255,6 +259,87 @@ void tst_MakerSite::favouritesAddressListsTheUsersFolder()
     QCOMPARE(evaluate(QStringLiteral("document.links.length === 1 && document.links[0].href")),
              QVariant(m_pages.url(QStringLiteral("/fan.html")).toString()));
     QVERIFY(bodyText().contains(QStringLiteral("Fan <page>")));
+}
+
+void tst_MakerSite::ownPagesRunNoInsertedScript_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("maker's home") << Site + QStringLiteral("/") << false;
+    QTest::newRow("start page") << Site + QStringLiteral("/brawlscope/brawlscope.shtml") << false;
+    QTest::newRow("product page") << Site + QStringLiteral("/brawlscope/") << false;
+    QTest::newRow("unknown page") << Site + QStringLiteral("/news.html") << false;
+    QTest::newRow("cannot-open page") << QStringLiteral("not an address") << false;
+    QTest::newRow("favourites") << QStringLiteral("brawlscope://favorites/") << false;
+    // The same script on a page without a policy shows the probe works.
+    QTest::newRow("web page without a policy") << QString() << true;
+}
+
+void tst_MakerSite::ownPagesRunNoInsertedScript()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, runs);
+
+    // A flaw that slipped markup into one of these pages must not run script
+    // under the program's own scheme: their policy allows none.
+    QVERIFY(load(address.isEmpty() ? m_pages.url(QStringLiteral("/fan.html")).toString() : address));
+    QCOMPARE(evaluate(QStringLiteral(
+                 "(() => { const s = document.createElement('script');"
+                 "  s.textContent = 'window.inserted = true'; document.head.appendChild(s);"
+                 "  return window.inserted === true; })()")),
+             QVariant(runs));
+}
+
+void tst_MakerSite::ownPagesCannotReadLocalFiles_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("probe"); // %1 is the file's address
+    QTest::addColumn<bool>("readable");
+    const QString fetchFile = QStringLiteral(
+        "fetch('%1').then(r => r.text()).then(t => window.probe = t, () => window.probe = 'refused')");
+    const QString requestFile = QStringLiteral(
+        "const x = new XMLHttpRequest(); x.onload = () => window.probe = x.responseText;"
+        "x.onerror = () => window.probe = 'refused';"
+        "try { x.open('GET', '%1'); x.send(); } catch (e) { window.probe = 'refused'; }");
+    const QString frameFile = QStringLiteral(
+        "const f = document.createElement('iframe'); f.src = '%1';"
+        "f.onload = () => { try { window.probe = f.contentDocument.documentElement.innerText; }"
+        "                   catch (e) { window.probe = 'refused'; } };"
+        "document.body.appendChild(f);"
+        "setTimeout(() => { if (window.probe === undefined) window.probe = 'no answer'; }, 3000);");
+    const QString home = Site + QStringLiteral("/");
+    QTest::newRow("fetch") << home << fetchFile << false;
+    QTest::newRow("XMLHttpRequest") << home << requestFile << false;
+    QTest::newRow("frame") << home << frameFile << false;
+    QTest::newRow("fetch from favourites") << QStringLiteral("brawlscope://favorites/") << fetchFile << false;
+    // A local page beside the file may read it: the probe itself works.
+    QTest::newRow("local page") << QString() << requestFile << true;
+}
+
+void tst_MakerSite::ownPagesCannotReadLocalFiles()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, probe);
+    QFETCH(bool, readable);
+
+    QTemporaryDir dir;
+    QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("brawlscope-private-note");
+    secret.close();
+
+    if (address.isEmpty()) {
+        QFile page(dir.filePath(QStringLiteral("page.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<!DOCTYPE html><html><head><title>Local</title></head><body></body></html>");
+        page.close();
+        address = QUrl::fromLocalFile(page.fileName()).toString();
+    }
+    QVERIFY(load(address));
+    evaluate(probe.arg(QUrl::fromLocalFile(secret.fileName()).toString()));
+    QVariant answer;
+    QVERIFY(QTest::qWaitFor([&] { return (answer = evaluate(QStringLiteral("window.probe"))).isValid(); }, 10000));
+    QVERIFY2(answer.toString().contains(QStringLiteral("private-note")) == readable, qPrintable(answer.toString()));
 }
 
 int main(int argc, char *argv[])

@@ -9,6 +9,8 @@ class tst_EngineEnvironment : public QObject
 private slots:
     void chromiumFlags_data();
     void chromiumFlags();
+    void turnsSandboxOff_data();
+    void turnsSandboxOff();
     void softwareSceneWithoutGpu_data();
     void softwareSceneWithoutGpu();
 };
@@ -52,6 +54,28 @@ void tst_EngineEnvironment::chromiumFlags()
     QFETCH(bool, root);
     QFETCH(QByteArray, expected);
     QCOMPARE(EngineEnvironment::chromiumFlags(flags, root), expected);
+}
+
+void tst_EngineEnvironment::turnsSandboxOff_data()
+{
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<bool>("off");
+    QTest::newRow("nothing set") << QByteArray() << false;
+    QTest::newRow("other flags") << QByteArray("--disable-gpu --proxy-server=http://127.0.0.1:1") << false;
+    QTest::newRow("among others") << QByteArray("--disable-gpu --no-sandbox") << true;
+    // The engine reads a switch with one dash and ignores its value: so must
+    // the check, or the sandbox could be turned off without a word.
+    QTest::newRow("one dash") << QByteArray("-no-sandbox") << true;
+    QTest::newRow("with a value") << QByteArray("--no-sandbox=1") << true;
+    QTest::newRow("a longer name") << QByteArray("--no-sandbox-and-more") << false;
+    QTest::newRow("inside a value") << QByteArray("--user-agent=--no-sandbox") << false;
+}
+
+void tst_EngineEnvironment::turnsSandboxOff()
+{
+    QFETCH(QByteArray, flags);
+    QFETCH(bool, off);
+    QCOMPARE(EngineEnvironment::turnsSandboxOff(flags), off);
 }
 
 QTEST_GUILESS_MAIN(tst_EngineEnvironment)

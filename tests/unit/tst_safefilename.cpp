@@ -32,6 +32,9 @@ void tst_SafeFileName::safeFileName_data()
     QTest::newRow("only blanks") << "   " << "fallback";
     QTest::newRow("empty") << "" << "fallback";
     QTest::newRow("non-ASCII kept") << "Fédor Émelianenko 日本" << "Fédor Émelianenko 日本";
+    QTest::newRow("lone surrogate halves") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)
+                                              + QStringLiteral("c\U0001F94A")
+                                           << QStringLiteral("a\uFFFDb\uFFFDc\U0001F94A");
 }
 
 void tst_SafeFileName::safeFileName()

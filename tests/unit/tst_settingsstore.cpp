@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -179,6 +180,14 @@ void tst_SettingsStore::damagedFile_data()
     for (int i = 0; i < 1024; ++i)
         binary += char(i * 37);
     QTest::newRow("binary garbage") << binary << true << QString();
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator generator(20240611);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    QTest::newRow("random bytes") << random << true << Default;
+    QTest::newRow("cut in the middle of a line") << QByteArray("[Home]\nk=v\n[Engine]\nEngi") << true
+                                                 << QStringLiteral("v");
+    QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << true << Default;
     QTest::newRow("invalid UTF-8") << QByteArray("[Home]\nk=v\nname=caf\xE9\n") << true
                                    << QStringLiteral("v");
     QTest::newRow("NUL byte") << QByteArray("[Home]\nk=v\n\0\n", 12) << true << QStringLiteral("v");
@@ -281,6 +290,7 @@ void tst_SettingsStore::unwritableStore()
     IniSettingsStore store(path);
     QSignalSpy problems(&store, &SettingsStore::problemOccurred);
 
+    QCOMPARE(store.getSetting(Section, Key, Default), Default);
     store.saveSetting(Section, Key, QStringLiteral("first"));
     store.saveSetting(Section, Key, QStringLiteral("second"));
 

@@ -26,11 +26,28 @@ QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
     return flags.isEmpty() ? QByteArray(noSandbox) : flags + ' ' + noSandbox;
 }
 
+bool turnsSandboxOff(const QByteArray &flags)
+{
+    // The engine takes a switch with one dash or two, and ignores a value.
+    for (const QByteArray &word : flags.split(' ')) {
+        if (!word.startsWith('-'))
+            continue;
+        const QByteArray name = word.mid(word.startsWith("--") ? 2 : 1).split('=').constFirst();
+        if (name == "no-sandbox")
+            return true;
+    }
+    return false;
+}
+
 void turnOffSandboxAsRoot()
 {
-    if (geteuid() != 0)
-        return;
     constexpr char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    if (geteuid() != 0) {
+        // Only root needs the sandbox off: anyone else who turns it off is told.
+        if (turnsSandboxOff(qgetenv(flagsVariable)))
+            std::fputs("Brawlscope: QTWEBENGINE_CHROMIUM_FLAGS turns the web engine's sandbox off.\n", stderr);
+        return;
+    }
     qputenv(flagsVariable, chromiumFlags(qgetenv(flagsVariable), true));
     std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
 }

@@ -16,9 +16,14 @@ bool useSoftwareScene(bool hasRenderNode, const QByteArray &quickBackend);
 /// whatever flags already holds is kept.
 QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot);
 
+/// Whether flags, as QTWEBENGINE_CHROMIUM_FLAGS holds them, turn the
+/// engine's sandbox off.
+bool turnsSandboxOff(const QByteArray &flags);
+
 /// As root the engine refuses to start with its sandbox on, so then (and only
 /// then) it is turned off in QTWEBENGINE_CHROMIUM_FLAGS, keeping whatever that
-/// already holds, and the program says so on stderr.
+/// already holds, and the program says so on stderr. For any other user it
+/// stays on unless those flags turn it off, which is then said on stderr too.
 void turnOffSandboxAsRoot();
 
 /// Registers the program's own URL scheme, chooses how pages are drawn and

@@ -3,6 +3,7 @@
 #include "browser/engine/downloadmanager.h"
 #include "browser/engine/makersite.h"
 #include "browser/engine/pagedocument.h"
+#include "browser/engine/typedaddress.h"
 #include "shell/favouritesfolder.h"
 #include "shell/itemidlist.h"
 
@@ -49,11 +50,8 @@ EngineWebView::~EngineWebView() = default;
 
 bool EngineWebView::navigate(const QString &target)
 {
-    // Typed text becomes a URL as a browser's address bar makes it; local
-    // paths resolve against the working folder.
-    const QUrl url = QUrl::fromUserInput(target, QDir::currentPath());
-    // Text that makes no address shows a page saying so, never nothing.
-    m_view->setUrl(url.isValid() && !url.isEmpty() ? url : MakerSite::cannotOpenUrl(target));
+    // Local paths resolve against the working folder.
+    m_view->setUrl(urlForTypedText(target, QDir::currentPath()));
     return true;
 }
 

@@ -138,6 +138,8 @@ private:
         job->reply("text/html; charset=utf-8", buffer);
     }
 
+    /// Qt 6.4's reply() sends no headers of ours, so every bundled page
+    /// carries its Content-Security-Policy in a meta element instead.
     static void reply(QWebEngineUrlRequestJob *job, const QString &resource)
     {
         // The engine reads the buffer after this returns; the job owns it.
@@ -204,7 +206,9 @@ QUrl cannotOpenUrl(const QString &text)
     QUrl url = onMakerSite(QUrl());
     url.setPath(CannotOpenPath);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("text"), text);
+    // The query takes "%" as the start of an escape: escape it itself, so
+    // the page quotes "100%25" as typed rather than as "100%".
+    query.addQueryItem(QStringLiteral("text"), QString(text).replace(u'%', QStringLiteral("%25")));
     url.setQuery(query);
     return url;
 }

@@ -1,0 +1,283 @@
+#include "about/frmabout.h"
+#include "app/frmsplash.h"
+#include "browser/qtdialogs.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Check = std::function<QStringList(QWidget *)>;
+
+/// A label with neither text nor picture shows nothing (an empty status
+/// panel), so there is nothing to read out.
+bool showsNothing(const QAccessibleInterface *node)
+{
+    const auto *label = qobject_cast<const QLabel *>(node->object());
+    return label && label->text().isEmpty() && label->pixmap().isNull();
+}
+
+/// Whether node is something a user operates or reads one by one, so a
+/// screen reader must be able to say its name. Containers (client area,
+/// panes, menu bar, tool bar) are announced by their role and children;
+/// separators carry nothing; a picture that takes no focus is decoration
+/// (a message box's icon), which readers skip like an image with alt="".
+bool needsName(const QAccessibleInterface *node)
+{
+    switch (node->role()) {
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::PageTabList:
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+        return true;
+    case QAccessible::Graphic:
+        return node->state().focusable;
+    case QAccessible::StaticText:
+        return !showsNothing(node);
+    default:
+        return false;
+    }
+}
+
+QString describe(const QAccessibleInterface *node)
+{
+    const QObject *object = node->object();
+    const QString what = object ? QString::fromLatin1(object->metaObject()->className()) % u' '
+                                      % object->objectName()
+                                : QStringLiteral("child");
+    return what % QStringLiteral(" (role 0x") % QString::number(node->role(), 16) % u')';
+}
+
+void collectNameless(QAccessibleInterface *node, QStringList *nameless)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (needsName(node) && node->text(QAccessible::Name).trimmed().isEmpty())
+        nameless->append(describe(node));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNameless(node->child(i), nameless);
+}
+
+/// Every visible control of window, its menus included, that a screen
+/// reader could not name.
+QStringList namelessControls(QWidget *window)
+{
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    if (!root || root->childCount() == 0)
+        return {QStringLiteral("no accessibility tree")};
+    QStringList nameless;
+    collectNameless(root, &nameless);
+    // Menus are popups of their own: walk their items while closed.
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; node && i < node->childCount(); ++i)
+            collectNameless(node->child(i), &nameless);
+    }
+    return nameless;
+}
+
+/// A widget that takes input from the user: it must be reachable by Tab.
+bool takesInput(QWidget *widget)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    if (!node || node->object() != widget)
+        return false;
+    switch (node->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+    case QAccessible::PageTabList:
+        return widget->isEnabled() && widget->isVisible();
+    default:
+        return false;
+    }
+}
+
+/// The controls of window that take input yet are never reached by pressing
+/// Tab from where the focus starts.
+QStringList unreachableByTab(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {QStringLiteral("window never became active")};
+    if (!QApplication::focusWidget())
+        QTest::keyClick(window, Qt::Key_Tab);
+    QSet<QWidget *> reached;
+    for (int press = 0; press < 100 && QApplication::focusWidget(); ++press) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList unreachable;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() != window || !takesInput(widget))
+            continue;
+        // An editable combo box takes the focus for its line edit.
+        const bool wasReached = std::any_of(reached.cbegin(), reached.cend(), [widget](QWidget *focused) {
+            return focused == widget || widget->isAncestorOf(focused) || widget->focusProxy() == focused;
+        });
+        if (!wasReached)
+            unreachable.append(QString::fromLatin1(widget->metaObject()->className()) % u' ' % widget->objectName());
+    }
+    return unreachable;
+}
+
+/// Runs open, which shows a modal dialog and waits for it, and hands the
+/// dialog to check while it is open, then cancels it.
+QStringList whileModal(const std::function<void()> &open, const Check &check)
+{
+    QStringList problems{QStringLiteral("no modal dialog opened")};
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        poll.stop();
+        problems = check(dialog);
+        dialog->close();
+    });
+    poll.start();
+    open();
+    return problems;
+}
+
+enum class Window { Main, Splash, About, AddFavourite, MessageBox, Confirmation, InputBox };
+
+/// Opens window as the user meets it and returns what check finds there.
+QStringList inspect(Window window, const Check &check)
+{
+    QtDialogs dialogs;
+    switch (window) {
+    case Window::Main: {
+        HandlerFixture fixture;
+        return check(fixture.window.get());
+    }
+    case Window::Splash: {
+        frmSplash splash;
+        splash.show();
+        if (!QTest::qWaitForWindowExposed(&splash))
+            return {QStringLiteral("splash not shown")};
+        return check(&splash);
+    }
+    case Window::About: {
+        HandlerFixture fixture;
+        fixture.choose(QStringLiteral("mnuaboutbrawlscope"));
+        frmAbout *about = fixture.window->aboutWindow();
+        if (!about || !QTest::qWaitForWindowExposed(about))
+            return {QStringLiteral("About window not shown")};
+        return check(about);
+    }
+    case Window::AddFavourite:
+        return whileModal([&] { dialogs.addFavourite(QStringLiteral("Fight news"), QStringLiteral("http://127.0.0.1/")); },
+                          check);
+    case Window::MessageBox:
+        return whileModal([&] { dialogs.messageBox(QStringLiteral("Cannot go back."), QStringLiteral("Brawlscope")); },
+                          check);
+    case Window::Confirmation:
+        return whileModal([&] { dialogs.confirm(QStringLiteral("Replace it?"), QStringLiteral("Favorites")); }, check);
+    case Window::InputBox:
+        return whileModal([&] {
+            dialogs.inputBox(QStringLiteral("Address of button 1:"), QStringLiteral("Favorite"), QString());
+        }, check);
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+/// What a screen reader and a keyboard user meet in every window.
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlHasAName_data() { windows(); }
+    void everyControlHasAName();
+    void everyInputIsReachableByTab_data() { windows(); }
+    void everyInputIsReachableByTab();
+    void toolbarButtonsWorkFromTheKeyboard_data();
+    void toolbarButtonsWorkFromTheKeyboard();
+
+private:
+    static void windows();
+};
+
+void tst_Accessibility::windows()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("main window") << Window::Main;
+    QTest::newRow("splash") << Window::Splash;
+    QTest::newRow("About") << Window::About;
+    QTest::newRow("add favourite") << Window::AddFavourite;
+    QTest::newRow("message box") << Window::MessageBox;
+    QTest::newRow("confirmation") << Window::Confirmation;
+    QTest::newRow("input box") << Window::InputBox;
+}
+
+void tst_Accessibility::everyControlHasAName()
+{
+    QFETCH(Window, window);
+    const QStringList nameless = inspect(window, namelessControls);
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral("; "))));
+}
+
+void tst_Accessibility::everyInputIsReachableByTab()
+{
+    QFETCH(Window, window);
+    const QStringList unreachable = inspect(window, unreachableByTab);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral("; "))));
+}
+
+void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("stop") << "stop" << "stop";
+    QTest::newRow("refresh") << "refresh" << "refresh";
+}
+
+void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, call);
+
+    // Reached by Tab, a toolbar button must also do its work on Space.
+    HandlerFixture fixture;
+    auto *focused = fixture.controls().Toolbar1->findChild<QWidget *>(button);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_Space);
+    QCOMPARE(fixture.view->calls, QStringList{call});
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
