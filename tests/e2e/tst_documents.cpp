@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -48,6 +50,13 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Whether anyone but the user may change path: files written for the user
+/// keep to the user's own permissions.
+bool othersMayWrite(const QString &path)
+{
+    return QFileInfo(path).permissions() & (QFileDevice::WriteOther | QFileDevice::WriteGroup);
 }
 
 } // namespace
@@ -170,6 +179,7 @@ void tst_Documents::printWritesThePageToTheChosenPdf()
     const QByteArray written = contentsOf(pdf);
     QVERIFY(written.startsWith("%PDF"));
     QVERIFY(written.contains("/Type /Page") || written.contains("/Type/Page"));
+    QVERIFY(!othersMayWrite(pdf));
     QCOMPARE(dialogs().asked, QStringList());
     QCOMPARE(m_fixture->window->focusWidget(), m_view->engineView()->focusProxy());
 }
@@ -301,6 +311,7 @@ void tst_Documents::saveWritesThePageInTheChosenFormat()
     QVERIFY2(written.contains(Marker), written.left(400).constData());
     const bool isArchive = fileName.endsWith(QLatin1String(".mhtml"));
     QCOMPARE(written.startsWith("<"), !isArchive);
+    QVERIFY(!othersMayWrite(path));
 }
 
 void tst_Documents::cancelledSaveWritesNothing()
@@ -332,6 +343,7 @@ void tst_Documents::downloadLandsInTheChosenFileExactly()
     QCOMPARE(dialogs().asked,
              QStringList{QStringLiteral("save Save Download|") + downloads + QStringLiteral("/card.pdf|All files (*)")});
     QVERIFY(contentsOf(path) == fileBytes());
+    QVERIFY(!othersMayWrite(path));
     QVERIFY(std::any_of(status.cbegin(), status.cend(), [](const QList<QVariant> &text) {
         return text.constFirst().toString().startsWith(QLatin1String("Downloading fight card.pdf: "));
     }));
@@ -376,6 +388,9 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_CONFIG_HOME");
+    // The usual mask: what the program writes may then be changed by the
+    // user alone unless it widens the permissions itself.
+    umask(022);
     return runEngineTest<tst_Documents>(argc, argv);
 }
 
