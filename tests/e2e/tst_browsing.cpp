@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void newWindowRequestsOpenInTheSameView_data();
     void newWindowRequestsOpenInTheSameView();
     void scriptTitleChangeLeavesTypingAlone();
+    void hostileTypedAddresses_data();
+    void hostileTypedAddresses();
 
 private:
     QString address(const char *path) const { return m_pages.url(QLatin1String(path)).toString(); }
@@ -290,6 +293,45 @@ void tst_Browsing::scriptTitleChangeLeavesTypingAlone()
                               5000);
     QCOMPARE(combo->currentText(), QStringLiteral("typing here"));
     QCOMPARE(m_view->locationURL(), address("/retitle.html"));
+}
+
+void tst_Browsing::hostileTypedAddresses_data()
+{
+    // What the engine shows for each; the window keeps running throughout
+    // and nothing heads for an outside host.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption"); // the page shown afterwards
+    QTest::newRow("javascript: runs nothing in the page shown")
+        << "javascript:document.title='pwned'" << "Not an address";
+    QTest::newRow("data: shows its page") << "data:text/html,<title>Data card</title>" << "Data card";
+    QTest::newRow("view-source: shows the source")
+        << QStringLiteral("view-source:") + address("/a.html")
+        << QStringLiteral("view-source:") + address("/a.html").remove(QStringLiteral("http://"));
+    QTest::newRow("invalid percent escapes reach the server as typed")
+        << address("/%zz%4%") << "Not found";
+    QTest::newRow("a tab is dropped") << address("/a.html") + QStringLiteral("\t") << "Card A";
+    QTest::newRow("control characters reach the server") << address("/a.html") + QStringLiteral("\x01") << "Not found";
+    QTest::newRow("NUL: no address") << address("/a.html") + QChar(0) << "Not an address";
+    QTest::newRow("right-to-left override") << address("/") + QStringLiteral("\u202Eexe.html") << "Not found";
+    QTest::newRow("1 MB") << address("/") + QString(1024 * 1024, u'a') << "";
+}
+
+void tst_Browsing::hostileTypedAddresses()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QComboBox *combo = controls().Combo1;
+    combo->setEditText(typed);
+    controls().Command2->click();
+    if (caption.isEmpty()) {
+        // Longer than the engine takes: it shows an error page of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->window->windowTitle() != QStringLiteral("Brawlscope - Home card"), 10000);
+    } else {
+        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window->windowTitle(), QStringLiteral("Brawlscope - ") + caption, 10000);
+    }
+    QCOMPARE(m_fixture->store.getSetting(SK::MostRecentUrl, SK::LastAddress, QString()), typed);
+    QVERIFY(m_fixture->window->isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -44,8 +44,14 @@ void tst_TypedAddress::address_data()
     QTest::newRow("words are no address") << QStringLiteral("hello world") << cannotOpen(QStringLiteral("hello world"));
     QTest::newRow("nothing typed") << QString() << cannotOpen(QString());
     QTest::newRow("only blanks") << QStringLiteral("   ") << cannotOpen(QStringLiteral("   "));
-    // A script address typed by the user runs as it does in any address bar.
-    QTest::newRow("script address") << QStringLiteral("javascript:alert(1)") << QUrl(QStringLiteral("javascript:alert(1)"));
+    // Regression: a typed script address ran inside the page on display.
+    QTest::newRow("script address") << QStringLiteral("javascript:alert(1)")
+                                    << cannotOpen(QStringLiteral("javascript:alert(1)"));
+    QTest::newRow("script address in capitals") << QStringLiteral("JavaScript:alert(1)")
+                                                << cannotOpen(QStringLiteral("JavaScript:alert(1)"));
+    // Regression: the engine dropped such an address and showed nothing.
+    const QString withNul = QStringLiteral("http://a/b") + QChar(0);
+    QTest::newRow("NUL") << withNul << cannotOpen(withNul);
 }
 
 void tst_TypedAddress::address()
