@@ -23,8 +23,7 @@ namespace {
 
 QByteArray page(const char *title, const QByteArray &body = {})
 {
-    return QByteArray("<!DOCTYPE html><html><head><title>") + title
-        + "</title></head><body style=\"margin:0\">" + body + "</body></html>";
+    return htmlPage(title, body, "margin:0");
 }
 
 /// A large target at the top left of the page, so a click near the corner hits it.
@@ -136,12 +135,7 @@ bool tst_Browsing::press(const char *key)
 
 QVariant tst_Browsing::evaluate(const QString &script)
 {
-    // The callback may outlive this call, so it only touches shared state.
-    auto result = std::make_shared<std::optional<QVariant>>();
-    m_view->engineView()->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
-        return {};
-    return **result;
+    return evaluateOn(m_view, script);
 }
 
 void tst_Browsing::expectPageShown(const QString &title, const QString &address)

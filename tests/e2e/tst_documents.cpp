@@ -31,12 +31,6 @@ namespace {
 /// Text the page shows, to be found again in what was saved.
 constexpr char Marker[] = "Pereira-stops-Hill";
 
-QByteArray page(const char *title, const QByteArray &body)
-{
-    return QByteArray("<!DOCTYPE html><html><head><title>") + title + "</title></head><body>" + body
-        + "</body></html>";
-}
-
 /// A file larger than one network read, holding every byte value.
 QByteArray fileBytes()
 {
@@ -113,9 +107,9 @@ void tst_Documents::initTestCase()
 {
     QVERIFY(m_pages.listen());
     m_pages.setPage(QStringLiteral("/card.html"),
-                    page("UFC 300: Main/Co-main", QByteArray("<h1>Main card</h1><p>") + Marker + "</p>"));
+                    htmlPage("UFC 300: Main/Co-main", QByteArray("<h1>Main card</h1><p>") + Marker + "</p>"));
     m_pages.setPage(QStringLiteral("/links.html"),
-                    page("Downloads", "<a id=card download href=\"/files/card.pdf\">The card</a>"));
+                    htmlPage("Downloads", "<a id=card download href=\"/files/card.pdf\">The card</a>"));
     // A type the engine cannot show: it asks for a download.
     m_pages.setPage(QStringLiteral("/files/card.pdf"), fileBytes(), "application/octet-stream");
 }

@@ -9,16 +9,6 @@
 #include <QTest>
 #include <QWebEngineView>
 
-namespace {
-
-QByteArray page(const char *title, const QByteArray &body = {})
-{
-    return QByteArray("<!DOCTYPE html><html><head><title>") + title + "</title></head><body>" + body
-        + "</body></html>";
-}
-
-} // namespace
-
 /// The main window on the real engine, loading pages from a loopback server.
 class tst_Engine : public QObject
 {
@@ -53,12 +43,12 @@ private:
 void tst_Engine::initTestCase()
 {
     QVERIFY(m_pages.listen());
-    m_pages.setPage(QStringLiteral("/first.html"), page("First fight card"));
-    m_pages.setPage(QStringLiteral("/second.html"), page("Second fight card"));
+    m_pages.setPage(QStringLiteral("/first.html"), htmlPage("First fight card"));
+    m_pages.setPage(QStringLiteral("/second.html"), htmlPage("Second fight card"));
     m_pages.setPage(QStringLiteral("/framed.html"),
-                    page("Framed card", "<iframe src=\"/second.html\" width=300 height=200></iframe>"));
+                    htmlPage("Framed card", "<iframe src=\"/second.html\" width=300 height=200></iframe>"));
     m_pages.setPage(QStringLiteral("/links.html"),
-                    page("Links", "<a id=l href=\"/second.html\" style=\"display:block;font-size:60px\">"
+                    htmlPage("Links", "<a id=l href=\"/second.html\" style=\"display:block;font-size:60px\">"
                                   "Second card link</a>"));
 }
 

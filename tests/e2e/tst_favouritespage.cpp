@@ -20,8 +20,7 @@ namespace {
 
 QByteArray page(const char *title)
 {
-    return QByteArray("<!DOCTYPE html><html><head><title>") + title + "</title></head><body>" + title
-        + "</body></html>";
+    return htmlPage(title, title);
 }
 
 } // namespace
@@ -93,12 +92,7 @@ bool tst_FavouritesPage::openFavourites()
 
 QVariant tst_FavouritesPage::evaluate(const QString &script)
 {
-    // The callback may outlive this call, so it only touches shared state.
-    auto result = std::make_shared<std::optional<QVariant>>();
-    m_view->engineView()->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
-        return {};
-    return **result;
+    return evaluateOn(m_view, script);
 }
 
 void tst_FavouritesPage::emptyFolderSaysSo()

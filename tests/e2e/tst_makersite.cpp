@@ -102,14 +102,7 @@ bool tst_MakerSite::load(const QString &address)
 
 QVariant tst_MakerSite::evaluate(const QString &script)
 {
-    // The callback may outlive this call, so it only touches shared state.
-    auto result = std::make_shared<std::optional<QVariant>>();
-    m_view->engineView()->page()->runJavaScript(script, [result](const QVariant &value) {
-        *result = value;
-    });
-    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
-        return {};
-    return **result;
+    return evaluateOn(m_view.get(), script);
 }
 
 QString tst_MakerSite::bodyText()

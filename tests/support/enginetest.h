@@ -12,6 +12,27 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+/// A small HTML page called title holding body; bodyStyle styles its body.
+inline QByteArray htmlPage(const char *title, const QByteArray &body = {}, const char *bodyStyle = "")
+{
+    return QByteArray("<!DOCTYPE html><html><head><title>") + title + "</title></head><body style=\"" + bodyStyle
+        + "\">" + body + "</body></html>";
+}
+
+/// The value of script on view's page, or an invalid QVariant when it gives
+/// none within 10 s.
+inline QVariant evaluateOn(EngineWebView *view, const QString &script)
+{
+    // The callback may outlive this call, so it only touches shared state.
+    auto result = std::make_shared<std::optional<QVariant>>();
+    view->engineView()->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
+        return {};
+    return **result;
+}
 
 /// Runs trigger and waits until view has finished loading; true when the
 /// load succeeded.
