@@ -40,11 +40,13 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Start-up time, memory and idle load against a bare engine window (as root),
-# then the micro-benchmarks of the settings store and the search catalogue.
+# a 300-navigation browsing session against the same window, then the
+# micro-benchmarks of the settings store and the search catalogue.
 bench: build
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target brawlscope-baseline brawlscope-microbench
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target brawlscope-baseline brawlscope-browsingrun brawlscope-microbench
 	bench/run-bench --browser $(BUILD_DIR)/brawlscope --baseline $(BUILD_DIR)/bench/brawlscope-baseline \
 		--json $(BUILD_DIR)/bench-results.json
+	bench/run-browsing --program $(BUILD_DIR)/bench/brawlscope-browsingrun --json $(BUILD_DIR)/bench-browsing.json
 	$(BUILD_DIR)/bench/brawlscope-microbench
 
 clean:
