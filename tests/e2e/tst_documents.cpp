@@ -1,6 +1,7 @@
 #include "browser/engine/enginewebview.h"
 #include "browser/engine/pagedocument.h"
 #include "enginetest.h"
+#include "shell/safefilename.h"
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
 
@@ -39,6 +40,13 @@ QByteArray fileBytes()
         bytes.append(char((i * 7 + i / 256) & 0xff));
     return bytes;
 }
+
+/// A title meant to lead a file out of its folder and break what shows it.
+constexpr char HostileTitle[] =
+    "../../etc/<script>alert(\"x\")</script> 'q' /passwd "
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT";
 
 QByteArray contentsOf(const QString &path)
 {
@@ -81,6 +89,7 @@ private slots:
     void saveWritesThePageInTheChosenFormat_data();
     void saveWritesThePageInTheChosenFormat();
     void cancelledSaveWritesNothing();
+    void hostileTitleIsOfferedAsOneSafeName();
     void downloadLandsInTheChosenFileExactly_data();
     void downloadLandsInTheChosenFileExactly();
     void cancelledDownloadLeavesNoFile();
@@ -110,6 +119,7 @@ void tst_Documents::initTestCase()
                     htmlPage("UFC 300: Main/Co-main", QByteArray("<h1>Main card</h1><p>") + Marker + "</p>"));
     m_pages.setPage(QStringLiteral("/links.html"),
                     htmlPage("Downloads", "<a id=card download href=\"/files/card.pdf\">The card</a>"));
+    m_pages.setPage(QStringLiteral("/hostile.html"), htmlPage(HostileTitle));
     // A type the engine cannot show: it asks for a download.
     m_pages.setPage(QStringLiteral("/files/card.pdf"), fileBytes(), "application/octet-stream");
 }
@@ -313,6 +323,22 @@ void tst_Documents::cancelledSaveWritesNothing()
     m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(dialogs().asked.size(), 1);
     QTest::qWait(500);
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void tst_Documents::hostileTitleIsOfferedAsOneSafeName()
+{
+    QVERIFY(loadBy(m_view, [this] { m_view->navigate(address("/hostile.html")); }));
+    m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger(); // and cancelled
+    QCOMPARE(dialogs().asked.size(), 1);
+    const QString offered = dialogs().asked.constFirst().section(u'|', 1, 1);
+    const QFileInfo name(offered);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(name.absolutePath(), QDir(documents).absolutePath());
+    QCOMPARE(name.fileName(), safeFileName(m_view->locationName(), QStringLiteral("page")) + QStringLiteral(".html"));
+    QVERIFY(m_view->locationName().startsWith(QStringLiteral("../../etc/<script>")));
+    QVERIFY(!name.fileName().startsWith(u'.'));
+    QVERIFY(name.fileName().toUtf8().size() <= 205);
     QCOMPARE(QDir(m_out->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
