@@ -99,12 +99,8 @@ void tst_Browsing::initTestCase()
 void tst_Browsing::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_fixture->store.saveSetting(SK::Home, SK::Address, address("/home.html"));
     m_view = new EngineWebView;
-    QSignalSpy homeLoaded(m_view->engineView(), &QWebEngineView::loadFinished);
-    m_fixture->show(m_view);
-    QTRY_VERIFY_WITH_TIMEOUT(!homeLoaded.isEmpty(), 20000);
-    QVERIFY(homeLoaded.constFirst().constFirst().toBool());
+    QVERIFY(showOnHome(*m_fixture, m_view, address("/home.html")));
     expectPageShown(QStringLiteral("Home card"), address("/home.html"));
 }
 

@@ -2,7 +2,6 @@
 #include "browser/engine/pagedocument.h"
 #include "enginetest.h"
 #include "shell/safefilename.h"
-#include "settings/settingskeys.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -24,8 +23,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-
-namespace SK = SettingsKeys;
 
 namespace {
 
@@ -129,12 +126,8 @@ void tst_Documents::init()
     m_out = std::make_unique<QTemporaryDir>();
     QVERIFY(m_out->isValid());
     m_fixture = std::make_unique<WindowFixture>();
-    m_fixture->store.saveSetting(SK::Home, SK::Address, address("/card.html"));
     m_view = new EngineWebView(&m_fixture->dialogs);
-    QSignalSpy loaded(m_view->engineView(), &QWebEngineView::loadFinished);
-    m_fixture->show(m_view);
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
-    QVERIFY(loaded.constFirst().constFirst().toBool());
+    QVERIFY(showOnHome(*m_fixture, m_view, address("/card.html")));
 }
 
 void tst_Documents::cleanup()

@@ -1,20 +1,16 @@
 #include "browser/engine/enginewebview.h"
 #include "enginetest.h"
-#include "settings/settingskeys.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
 
 #include <memory>
 #include <optional>
-
-namespace SK = SettingsKeys;
 
 namespace {
 
@@ -69,11 +65,8 @@ void tst_FavouritesPage::initTestCase()
 void tst_FavouritesPage::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_fixture->store.saveSetting(SK::Home, SK::Address, address("/home.html"));
     m_view = new EngineWebView;
-    QSignalSpy homeLoaded(m_view->engineView(), &QWebEngineView::loadFinished);
-    m_fixture->show(m_view);
-    QTRY_VERIFY_WITH_TIMEOUT(!homeLoaded.isEmpty(), 20000);
+    QVERIFY(showOnHome(*m_fixture, m_view, address("/home.html")));
 }
 
 void tst_FavouritesPage::cleanup()

@@ -5,6 +5,8 @@
 #include "offlineengine.h"
 
 #include "browser/engine/enginewebview.h"
+#include "settings/settingskeys.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -41,6 +43,14 @@ inline bool loadBy(EngineWebView *view, const std::function<void()> &trigger)
     QSignalSpy finished(view->engineView(), &QWebEngineView::loadFinished);
     trigger();
     return finished.wait(20000) && finished.constLast().constFirst().toBool();
+}
+
+/// Shows fixture's window on view with home as the stored home page; true
+/// once that page, opened at the first activation, has loaded.
+inline bool showOnHome(WindowFixture &fixture, EngineWebView *view, const QString &home)
+{
+    fixture.store.saveSetting(SettingsKeys::Home, SettingsKeys::Address, home);
+    return loadBy(view, [&fixture, view] { fixture.show(view); });
 }
 
 /// Runs the engine test class Test, constructed with the loopback proxy that
