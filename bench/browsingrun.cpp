@@ -549,7 +549,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare();
+    EngineEnvironment::prepare(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(SK::ApplicationName));
 

@@ -7,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    EngineEnvironment::prepare();
+    EngineEnvironment::prepare(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brawlscope"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));

@@ -63,7 +63,7 @@ int runEngineTest(int argc, char *argv[])
     if (!proxy.listen())
         qFatal("cannot listen on loopback");
     OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare();
+    EngineEnvironment::prepare(argc, argv);
     QApplication app(argc, argv);
     Test test(&proxy);
     return QTest::qExec(&test, argc, argv);

@@ -13,6 +13,10 @@ private slots:
     void turnsSandboxOff();
     void softwareSceneWithoutGpu_data();
     void softwareSceneWithoutGpu();
+    void engineDefaultsComeFirst_data();
+    void engineDefaultsComeFirst();
+    void takeEngineArguments_data();
+    void takeEngineArguments();
 };
 
 void tst_EngineEnvironment::softwareSceneWithoutGpu_data()
@@ -76,6 +80,59 @@ void tst_EngineEnvironment::turnsSandboxOff()
     QFETCH(QByteArray, flags);
     QFETCH(bool, off);
     QCOMPARE(EngineEnvironment::turnsSandboxOff(flags), off);
+}
+
+void tst_EngineEnvironment::engineDefaultsComeFirst_data()
+{
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("nothing set") << QByteArray() << QByteArray("--js-flags=--no-memory-reducer");
+    // The engine keeps the last of a repeated switch: the user's wins.
+    QTest::newRow("user's own js flags")
+        << QByteArray("--js-flags=--expose-gc") << QByteArray("--js-flags=--no-memory-reducer --js-flags=--expose-gc");
+}
+
+void tst_EngineEnvironment::engineDefaultsComeFirst()
+{
+    QFETCH(QByteArray, flags);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(EngineEnvironment::withEngineDefaults(flags), expected);
+}
+
+void tst_EngineEnvironment::takeEngineArguments_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArrayList>("kept");
+    QTest::addColumn<QByteArray>("taken");
+    QTest::newRow("none") << QByteArrayList{"brawlscope", "-style", "fusion"}
+                          << QByteArrayList{"brawlscope", "-style", "fusion"} << QByteArray();
+    QTest::newRow("after the switch")
+        << QByteArrayList{"brawlscope", "-style", "fusion", "--webEngineArgs", "--no-sandbox", "--disable-gpu"}
+        << QByteArrayList{"brawlscope", "-style", "fusion"} << QByteArray("--no-sandbox --disable-gpu");
+    QTest::newRow("any case") << QByteArrayList{"brawlscope", "--WEBENGINEARGS", "--no-sandbox"}
+                              << QByteArrayList{"brawlscope"} << QByteArray("--no-sandbox");
+    QTest::newRow("switch alone") << QByteArrayList{"brawlscope", "--webEngineArgs"} << QByteArrayList{"brawlscope"}
+                                  << QByteArray();
+    // One argument stays one flag in the variable, blanks and all.
+    QTest::newRow("blanks quoted")
+        << QByteArrayList{"brawlscope", "--webEngineArgs", "--host-resolver-rules=MAP * ~NOTFOUND"}
+        << QByteArrayList{"brawlscope"} << QByteArray("\"--host-resolver-rules=MAP * ~NOTFOUND\"");
+}
+
+void tst_EngineEnvironment::takeEngineArguments()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArrayList, kept);
+    QFETCH(QByteArray, taken);
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(arguments.size());
+
+    QCOMPARE(EngineEnvironment::takeEngineArguments(argc, argv.data()), taken);
+    QCOMPARE(QByteArrayList(argv.data(), argv.data() + argc), kept);
+    QCOMPARE(argv[argc], nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_EngineEnvironment)

@@ -8,14 +8,65 @@
 #include <QQuickWindow>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <unistd.h>
 
 namespace EngineEnvironment {
 
+namespace {
+
+constexpr char FlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+/// words as one line of engine flags: a word with blanks is quoted, as the
+/// engine reads QTWEBENGINE_CHROMIUM_FLAGS.
+QByteArray flagLine(const QByteArrayList &words)
+{
+    QByteArrayList quoted;
+    for (const QByteArray &word : words) {
+        const bool blank = std::any_of(word.begin(), word.end(), [](char c) { return std::isspace(uchar(c)); });
+        quoted.append(blank ? '"' + word + '"' : word);
+    }
+    return quoted.join(' ');
+}
+
+QByteArray joined(const QByteArray &first, const QByteArray &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + ' ' + second;
+}
+
+} // namespace
+
 bool useSoftwareScene(bool hasRenderNode, const QByteArray &quickBackend)
 {
     return !hasRenderNode && quickBackend.isEmpty();
+}
+
+QByteArray withEngineDefaults(const QByteArray &flags)
+{
+    // V8's memory reducer collects garbage for many seconds after a page has
+    // loaded and gone idle. Each of those collections walks the whole DOM, so a
+    // long page costs about 2 % of a core for a quarter of a minute, to give
+    // back a few MiB. Allocation still triggers every other collection. A
+    // --js-flags of the user's own comes later and wins.
+    return joined("--js-flags=--no-memory-reducer", flags);
+}
+
+QByteArray takeEngineArguments(int &argc, char *argv[])
+{
+    // The engine takes everything after this switch, whatever its case.
+    int first = 1;
+    while (first < argc && qstricmp(argv[first], "--webEngineArgs") != 0)
+        ++first;
+    if (first == argc)
+        return {};
+    const QByteArrayList words(argv + first + 1, argv + argc);
+    argv[first] = nullptr;
+    argc = first;
+    return flagLine(words);
 }
 
 QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
@@ -23,7 +74,7 @@ QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
     constexpr char noSandbox[] = "--no-sandbox";
     if (!runAsRoot || flags.split(' ').contains(noSandbox))
         return flags;
-    return flags.isEmpty() ? QByteArray(noSandbox) : flags + ' ' + noSandbox;
+    return joined(flags, noSandbox);
 }
 
 bool turnsSandboxOff(const QByteArray &flags)
@@ -41,21 +92,18 @@ bool turnsSandboxOff(const QByteArray &flags)
 
 void turnOffSandboxAsRoot()
 {
-    constexpr char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
     if (geteuid() != 0) {
         // Only root needs the sandbox off: anyone else who turns it off is told.
-        if (turnsSandboxOff(qgetenv(flagsVariable)))
-            std::fputs("Brawlscope: QTWEBENGINE_CHROMIUM_FLAGS turns the web engine's sandbox off.\n", stderr);
+        if (turnsSandboxOff(qgetenv(FlagsVariable)))
+            std::fputs("Brawlscope: the web engine's flags turn its sandbox off.\n", stderr);
         return;
     }
-    qputenv(flagsVariable, chromiumFlags(qgetenv(flagsVariable), true));
+    qputenv(FlagsVariable, chromiumFlags(qgetenv(FlagsVariable), true));
     std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
 }
 
-void prepare()
+void prepare(int &argc, char *argv[])
 {
-    // The engine shares its GL contexts with the widgets it is shown in.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     MakerSite::registerScheme();
     // The engine lists its set-up on stderr at every start; QT_LOGGING_RULES
     // still brings it back.
@@ -63,8 +111,21 @@ void prepare()
 
     const bool hasRenderNode =
         !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
-    if (useSoftwareScene(hasRenderNode, qgetenv("QT_QUICK_BACKEND")))
+    if (useSoftwareScene(hasRenderNode, qgetenv("QT_QUICK_BACKEND"))) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Nothing is drawn with OpenGL then: without an integration the X
+        // platform never loads the GL driver, whose CPU emulation alone is
+        // about 20 MiB of the process and its start-up.
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    } else {
+        // The engine shares its GL contexts with the widgets it is shown in.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+    // The engine reads its flags from the command line only when the variable
+    // is unset, so those on the command line join the variable's.
+    const QByteArray commandLine = takeEngineArguments(argc, argv);
+    qputenv(FlagsVariable, joined(withEngineDefaults(qgetenv(FlagsVariable)), commandLine));
     turnOffSandboxAsRoot();
 }
 

@@ -12,6 +12,15 @@ namespace EngineEnvironment {
 /// whole-window redraw for every small repaint, such as the clock's.
 bool useSoftwareScene(bool hasRenderNode, const QByteArray &quickBackend);
 
+/// flags, as QTWEBENGINE_CHROMIUM_FLAGS holds them, after the program's own
+/// engine settings, so that the user's flags override them.
+QByteArray withEngineDefaults(const QByteArray &flags);
+
+/// Removes the engine's flags from the command line: "--webEngineArgs",
+/// in any case, and every argument after it. Returns them as one line of
+/// flags, words with blanks quoted; empty when there are none.
+QByteArray takeEngineArguments(int &argc, char *argv[]);
+
 /// flags with the sandbox turned off when runAsRoot, else flags unchanged;
 /// whatever flags already holds is kept.
 QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot);
@@ -26,8 +35,12 @@ bool turnsSandboxOff(const QByteArray &flags);
 /// stays on unless those flags turn it off, which is then said on stderr too.
 void turnOffSandboxAsRoot();
 
-/// Registers the program's own URL scheme, chooses how pages are drawn and
-/// calls turnOffSandboxAsRoot().
-void prepare();
+/// Registers the program's own URL scheme, chooses how pages are drawn (in
+/// software and without OpenGL when there is no GPU), and gathers the
+/// engine's flags in QTWEBENGINE_CHROMIUM_FLAGS: the program's own settings,
+/// then the variable's, then those after "--webEngineArgs" on the command
+/// line, which are taken out of argc and argv. Then calls
+/// turnOffSandboxAsRoot(), which so sees every flag.
+void prepare(int &argc, char *argv[]);
 
 } // namespace EngineEnvironment
