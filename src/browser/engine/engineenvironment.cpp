@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -29,6 +30,21 @@ QByteArray flagLine(const QByteArrayList &words)
         quoted.append(blank ? '"' + word + '"' : word);
     }
     return quoted.join(' ');
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+/// Drops the warning the X platform gives when pages are drawn without
+/// OpenGL: the engine asks for a GL context at start whether it needs one or not.
+void withoutGlContextWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && message == QLatin1String("QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL are enabled"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 QByteArray joined(const QByteArray &first, const QByteArray &second)
@@ -116,8 +132,10 @@ void prepare(int &argc, char *argv[])
         // Nothing is drawn with OpenGL then: without an integration the X
         // platform never loads the GL driver, whose CPU emulation alone is
         // about 20 MiB of the process and its start-up.
-        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
             qputenv("QT_XCB_GL_INTEGRATION", "none");
+            previousHandler = qInstallMessageHandler(withoutGlContextWarning);
+        }
     } else {
         // The engine shares its GL contexts with the widgets it is shown in.
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
