@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/caretblinktimeout.h"
 #include "browser/qtdialogs.h"
 #include "settings/inisettingsstore.h"
 #include "shell/builtintoolbarcompanion.h"
@@ -27,4 +28,5 @@ private:
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;
     QPointer<frmBrowser> m_window;
+    CaretBlinkTimeout m_caretBlink;
 };

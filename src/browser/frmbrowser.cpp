@@ -243,6 +243,8 @@ void frmBrowser::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
+    if (event->type() == QEvent::LocaleChange)
+        readClockFormat();
     QMainWindow::changeEvent(event);
 }
 
@@ -264,6 +266,7 @@ void frmBrowser::Form_Load()
     m_siteTabs->fillTabs(m_homePage->address());
     m_centring->centre();
     m_addressBox->restoreHistory();
+    readClockFormat();
     m_controls.Timer3->start();
 }
 
@@ -307,12 +310,16 @@ void frmBrowser::Form_Activate()
     m_siteTabs->selectTab(0);
 }
 
-void frmBrowser::Timer3_Timer()
+void frmBrowser::readClockFormat()
 {
     // The regional long time format, without its time zone.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    m_controls.panel(3)->setText(QLocale::system().toString(QTime::currentTime(), format.trimmed()));
+    m_clockFormat = QLocale::system().timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
+}
+
+void frmBrowser::Timer3_Timer()
+{
+    // The label repaints only when the text changes: once a second.
+    m_controls.panel(3)->setText(QLocale::system().toString(QTime::currentTime(), m_clockFormat));
 }
 
 void frmBrowser::layoutDockedBars()

@@ -71,6 +71,7 @@ private:
     void buildControls();
     void attachCompanion();
     void layoutDockedBars();
+    void readClockFormat();
 
     BrowserPorts m_ports;
     MenuTree m_menus;
@@ -94,4 +95,7 @@ private:
     ShellUIHelper *m_shellHelper = nullptr;
     bool m_loaded = false;
     bool m_firstActivation = false;
+    /// The user's regional time format for the clock, read at load and when
+    /// the regional settings change rather than at every tick.
+    QString m_clockFormat;
 };
