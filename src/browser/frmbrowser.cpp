@@ -168,6 +168,11 @@ void frmBrowser::buildControls()
         c.StatusBar1->addWidget(panel);
         c.panels[i] = panel;
     }
+    // Adding a panel lays the bar out; the panels then keep that size. A new
+    // text (the clock's, every second) so repaints its panel alone instead of
+    // laying out and repainting the whole bar.
+    for (QLabel *panel : c.panels)
+        panel->setFixedHeight(panel->height());
 
     c.Combo1 = place(new QComboBox(m_client), "Combo1", QStringLiteral("Location"),
                      Twips::rect(6960, 720, 4095, 315));

@@ -137,6 +137,7 @@ private slots:
     void pageEventWrites_data();
     void pageEventWrites();
     void statusTextIsShownUnchanged();
+    void newPanelTextLeavesTheBarAlone();
 };
 
 void tst_MainWindow::menuTree_data()
@@ -440,6 +441,48 @@ void tst_MainWindow::statusTextIsShownUnchanged()
              QStringLiteral("Brawlscope - Title [*] with marker"));
     emit fixture.view->statusTextChange(QString());
     QCOMPARE(c.panel(2)->text(), QString());
+}
+
+namespace {
+
+/// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::LayoutRequest;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void tst_MainWindow::newPanelTextLeavesTheBarAlone()
+{
+    // The clock writes twice a second: its panel repaints, but the bar is
+    // neither laid out nor repainted, and no panel moves.
+    WindowFixture fixture;
+    const BrowserControls &c = fixture.show().controls();
+    QList<QRect> placed;
+    for (int n = 1; n <= 3; ++n) {
+        QVERIFY(c.StatusBar1->rect().contains(c.panel(n)->geometry()));
+        QVERIFY(c.panel(n)->height() > c.panel(n)->fontMetrics().height());
+        placed.append(c.panel(n)->geometry());
+    }
+    QCoreApplication::sendPostedEvents();
+    LayoutRequests requests;
+    c.StatusBar1->installEventFilter(&requests);
+
+    c.panel(3)->setText(QStringLiteral("23:59:59 PM and then some"));
+    c.panel(1)->setText(QStringLiteral("Done"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(requests.count, 0);
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(c.panel(n)->geometry(), placed.at(n - 1));
 }
 
 QTEST_MAIN(tst_MainWindow)
