@@ -39,10 +39,12 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# Start-up time, memory and idle load against a bare engine window (as root),
-# a 300-navigation browsing session against the same window, then the
+# Start-up time, memory and idle load against a bare engine window and
+# Falkon (as root), a 300-navigation browsing session against the bare
+# window, then the
 # micro-benchmarks of the settings store and the search catalogue.
 bench: build
+	@scripts/install-deps bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target brawlscope-baseline brawlscope-browsingrun brawlscope-microbench
 	bench/run-bench --browser $(BUILD_DIR)/brawlscope --baseline $(BUILD_DIR)/bench/brawlscope-baseline \
 		--json $(BUILD_DIR)/bench-results.json

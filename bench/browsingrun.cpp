@@ -49,7 +49,10 @@ namespace SK = SettingsKeys;
 namespace {
 
 constexpr int Navigations = 300;
-constexpr int MemoryCheckpoints[] = {50, 150, 300};
+/// Memory is read every 25 navigations from the 50th: its growth is fitted
+/// over all of them, since one reading depends on where the last garbage
+/// collection left the heap.
+constexpr int MemoryCheckpoints[] = {50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300};
 constexpr int LoadTimeoutMs = 20000;
 /// Lets the engine finish what a load leaves behind before memory is read.
 constexpr int SettleBeforeMemoryMs = 1000;
