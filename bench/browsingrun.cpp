@@ -365,6 +365,8 @@ struct TreeMemory
     double pssMiB = 0;
     double rssMiB = 0;
     double onceMiB = 0; ///< Every page the tree uses, counted once: not moved by other programs.
+    double programPssMiB = 0; ///< The program's own process: the widgets and the engine's browser side.
+    double rendererPssMiB = 0; ///< The engine's page renderers.
     int processes = 0;
 };
 
@@ -416,6 +418,13 @@ pid_t parentOf(const QString &pid)
     return fields.size() > 1 ? fields.at(1).toInt() : 0;
 }
 
+/// Whether process pid is one of the engine's page renderers.
+bool isRenderer(pid_t pid)
+{
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains("--type=renderer");
+}
+
 TreeMemory treeMemory(pid_t root)
 {
     QMultiHash<pid_t, pid_t> children;
@@ -440,11 +449,16 @@ TreeMemory treeMemory(pid_t root)
             const QList<QByteArray> fields = line.simplified().split(' ');
             if (fields.size() < 2)
                 continue;
-            if (fields.at(0) == "Pss:")
-                memory.pssMiB += fields.at(1).toDouble() / 1024;
-            else if (fields.at(0) == "Rss:")
+            if (fields.at(0) == "Pss:") {
+                const double pss = fields.at(1).toDouble() / 1024;
+                memory.pssMiB += pss;
+                if (pid == root)
+                    memory.programPssMiB += pss;
+                else if (isRenderer(pid))
+                    memory.rendererPssMiB += pss;
+            } else if (fields.at(0) == "Rss:") {
                 memory.rssMiB += fields.at(1).toDouble() / 1024;
-
+            }
         }
         appendPresentFrames(pid, frames);
         ++memory.processes;
@@ -497,6 +511,8 @@ QJsonObject browse(Session &session, const QList<Step> &steps)
                                       {QStringLiteral("pss_mib"), tree.pssMiB},
                                       {QStringLiteral("rss_mib"), tree.rssMiB},
                                       {QStringLiteral("once_mib"), tree.onceMiB},
+                                      {QStringLiteral("program_pss_mib"), tree.programPssMiB},
+                                      {QStringLiteral("renderer_pss_mib"), tree.rendererPssMiB},
                                       {QStringLiteral("processes"), tree.processes}});
             ++checkpoint;
         }
