@@ -77,7 +77,7 @@ QByteArray takeEngineArguments(int &argc, char *argv[])
     int first = 1;
     while (first < argc && qstricmp(argv[first], "--webEngineArgs") != 0)
         ++first;
-    if (first == argc)
+    if (first >= argc)
         return {};
     const QByteArrayList words(argv + first + 1, argv + argc);
     argv[first] = nullptr;
