@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QDateTime>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -319,11 +320,18 @@ void frmBrowser::readClockFormat()
 {
     // The regional long time format, without its time zone.
     m_clockFormat = QLocale::system().timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
+    m_clockSecond = -1; // the next tick writes the time in the new format
 }
 
 void frmBrowser::Timer3_Timer()
 {
-    // The label repaints only when the text changes: once a second.
+    // The time shown changes once a second, so every other tick has nothing
+    // to write; telling them apart by the system clock's second spares the
+    // time zone lookup of local time.
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second == m_clockSecond)
+        return;
+    m_clockSecond = second;
     m_controls.panel(3)->setText(QLocale::system().toString(QTime::currentTime(), m_clockFormat));
 }
 

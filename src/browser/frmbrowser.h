@@ -98,4 +98,5 @@ private:
     /// The user's regional time format for the clock, read at load and when
     /// the regional settings change rather than at every tick.
     QString m_clockFormat;
+    qint64 m_clockSecond = -1; ///< The second of the clock's last writing.
 };
