@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QDateTime>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>

@@ -27,17 +27,12 @@ bool showsNothing(const QAccessibleInterface *node)
     return label && label->text().isEmpty() && label->pixmap().isNull();
 }
 
-/// Whether node is something a user operates or reads one by one, so a
-/// screen reader must be able to say its name. Containers (client area,
-/// panes, menu bar, tool bar) are announced by their role and children;
-/// separators carry nothing; a picture that takes no focus is decoration
-/// (a message box's icon), which readers skip like an image with alt="".
-bool needsName(const QAccessibleInterface *node)
+/// Roles of the controls a user operates: each needs a name and must be
+/// reachable by Tab.
+bool isControlRole(QAccessible::Role role)
 {
-    switch (node->role()) {
+    switch (role) {
     case QAccessible::Button:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::ComboBox:
@@ -45,9 +40,27 @@ bool needsName(const QAccessibleInterface *node)
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::Link:
+    case QAccessible::PageTabList:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Whether node is something a user operates or reads one by one, so a
+/// screen reader must be able to say its name. Containers (client area,
+/// panes, menu bar, tool bar) are announced by their role and children;
+/// separators carry nothing; a picture that takes no focus is decoration
+/// (a message box's icon), which readers skip like an image with alt="".
+bool needsName(const QAccessibleInterface *node)
+{
+    if (isControlRole(node->role()))
+        return true;
+    switch (node->role()) {
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
     case QAccessible::MenuItem:
     case QAccessible::PageTab:
-    case QAccessible::PageTabList:
     case QAccessible::Window:
     case QAccessible::Dialog:
         return true;
@@ -101,22 +114,8 @@ QStringList namelessControls(QWidget *window)
 bool takesInput(QWidget *widget)
 {
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
-    if (!node || node->object() != widget)
-        return false;
-    switch (node->role()) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::Slider:
-    case QAccessible::Link:
-    case QAccessible::PageTabList:
-        return widget->isEnabled() && widget->isVisible();
-    default:
-        return false;
-    }
+    return node && node->object() == widget && isControlRole(node->role()) && widget->isEnabled()
+        && widget->isVisible();
 }
 
 /// The controls of window that take input yet are never reached by pressing

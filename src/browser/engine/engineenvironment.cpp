@@ -87,10 +87,9 @@ QByteArray takeEngineArguments(int &argc, char *argv[])
 
 QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
 {
-    constexpr char noSandbox[] = "--no-sandbox";
-    if (!runAsRoot || flags.split(' ').contains(noSandbox))
+    if (!runAsRoot || turnsSandboxOff(flags))
         return flags;
-    return joined(flags, noSandbox);
+    return joined(flags, "--no-sandbox");
 }
 
 bool turnsSandboxOff(const QByteArray &flags)
