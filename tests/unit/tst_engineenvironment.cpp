@@ -13,6 +13,8 @@ private slots:
     void turnsSandboxOff();
     void softwareSceneWithoutGpu_data();
     void softwareSceneWithoutGpu();
+    void withoutIdleZygote_data();
+    void withoutIdleZygote();
     void engineDefaultsComeFirst_data();
     void engineDefaultsComeFirst();
     void takeEngineArguments_data();
@@ -80,6 +82,25 @@ void tst_EngineEnvironment::turnsSandboxOff()
     QFETCH(QByteArray, flags);
     QFETCH(bool, off);
     QCOMPARE(EngineEnvironment::turnsSandboxOff(flags), off);
+}
+
+void tst_EngineEnvironment::withoutIdleZygote_data()
+{
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("sandbox on") << QByteArray("--disable-gpu") << QByteArray("--disable-gpu");
+    QTest::newRow("nothing set") << QByteArray() << QByteArray();
+    QTest::newRow("sandbox off") << QByteArray("--disable-gpu -no-sandbox")
+                                 << QByteArray("--disable-gpu -no-sandbox --no-unsandboxed-zygote");
+    QTest::newRow("already asked for") << QByteArray("--no-unsandboxed-zygote --no-sandbox")
+                                       << QByteArray("--no-unsandboxed-zygote --no-sandbox");
+}
+
+void tst_EngineEnvironment::withoutIdleZygote()
+{
+    QFETCH(QByteArray, flags);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(EngineEnvironment::withoutIdleZygote(flags), expected);
 }
 
 void tst_EngineEnvironment::engineDefaultsComeFirst_data()

@@ -105,6 +105,17 @@ bool turnsSandboxOff(const QByteArray &flags)
     return false;
 }
 
+QByteArray withoutIdleZygote(const QByteArray &flags)
+{
+    // The engine forks from that second zygote only the helpers that set up
+    // their own sandbox after the fork; with the sandbox off it starts them
+    // directly, and the zygote would hold about 9 MiB for nothing.
+    constexpr char Switch[] = "--no-unsandboxed-zygote";
+    if (!turnsSandboxOff(flags) || flags.split(' ').contains(Switch))
+        return flags;
+    return joined(flags, Switch);
+}
+
 void turnOffSandboxAsRoot()
 {
     if (geteuid() != 0) {
@@ -144,6 +155,7 @@ void prepare(int &argc, char *argv[])
     const QByteArray commandLine = takeEngineArguments(argc, argv);
     qputenv(FlagsVariable, joined(withEngineDefaults(qgetenv(FlagsVariable)), commandLine));
     turnOffSandboxAsRoot();
+    qputenv(FlagsVariable, withoutIdleZygote(qgetenv(FlagsVariable)));
 }
 
 } // namespace EngineEnvironment

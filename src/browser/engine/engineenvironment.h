@@ -29,6 +29,10 @@ QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot);
 /// engine's sandbox off.
 bool turnsSandboxOff(const QByteArray &flags);
 
+/// flags, and when they turn the sandbox off, the switch that keeps the
+/// engine from starting its unsandboxed zygote, which then serves nothing.
+QByteArray withoutIdleZygote(const QByteArray &flags);
+
 /// As root the engine refuses to start with its sandbox on, so then (and only
 /// then) it is turned off in QTWEBENGINE_CHROMIUM_FLAGS, keeping whatever that
 /// already holds, and the program says so on stderr. For any other user it
@@ -40,7 +44,7 @@ void turnOffSandboxAsRoot();
 /// engine's flags in QTWEBENGINE_CHROMIUM_FLAGS: the program's own settings,
 /// then the variable's, then those after "--webEngineArgs" on the command
 /// line, which are taken out of argc and argv. Then calls
-/// turnOffSandboxAsRoot(), which so sees every flag.
+/// turnOffSandboxAsRoot(), which so sees every flag, and withoutIdleZygote().
 void prepare(int &argc, char *argv[]);
 
 } // namespace EngineEnvironment
