@@ -54,6 +54,18 @@ QByteArray joined(const QByteArray &first, const QByteArray &second)
     return first + ' ' + second;
 }
 
+/// Whether flags, as QTWEBENGINE_CHROMIUM_FLAGS holds them, hold the switch
+/// name (without dashes).
+bool hasSwitch(const QByteArray &flags, const QByteArray &name)
+{
+    // The engine takes a switch with one dash or two, and ignores a value.
+    for (const QByteArray &word : flags.split(' ')) {
+        if (word.startsWith('-') && word.mid(word.startsWith("--") ? 2 : 1).split('=').constFirst() == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool useSoftwareScene(bool hasRenderNode, const QByteArray &quickBackend)
@@ -94,15 +106,7 @@ QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
 
 bool turnsSandboxOff(const QByteArray &flags)
 {
-    // The engine takes a switch with one dash or two, and ignores a value.
-    for (const QByteArray &word : flags.split(' ')) {
-        if (!word.startsWith('-'))
-            continue;
-        const QByteArray name = word.mid(word.startsWith("--") ? 2 : 1).split('=').constFirst();
-        if (name == "no-sandbox")
-            return true;
-    }
-    return false;
+    return hasSwitch(flags, "no-sandbox");
 }
 
 QByteArray withoutIdleZygote(const QByteArray &flags)
@@ -110,10 +114,9 @@ QByteArray withoutIdleZygote(const QByteArray &flags)
     // The engine forks from that second zygote only the helpers that set up
     // their own sandbox after the fork; with the sandbox off it starts them
     // directly, and the zygote would hold about 9 MiB for nothing.
-    constexpr char Switch[] = "--no-unsandboxed-zygote";
-    if (!turnsSandboxOff(flags) || flags.split(' ').contains(Switch))
+    if (!turnsSandboxOff(flags) || hasSwitch(flags, "no-unsandboxed-zygote"))
         return flags;
-    return joined(flags, Switch);
+    return joined(flags, "--no-unsandboxed-zygote");
 }
 
 void turnOffSandboxAsRoot()
