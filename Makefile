@@ -24,13 +24,13 @@ test: build
 	@scripts/run-tests $(BUILD_DIR)
 	@$(MAKE) sanitize-test
 
-# The unit and window tests again, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer: any report fails the test that made it. The
-# engine tests stay out of this build, which keeps it quick.
+# The unit and window tests again, built with AddressSanitizer,
+# UndefinedBehaviorSanitizer and assertions: any report fails the test that
+# made it. Only those tests and what they link are built, which keeps it quick.
 sanitize-test: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Release -DBRAWLSCOPE_SANITIZE=ON \
 		-DBRAWLSCOPE_BUILD_E2E_TESTS=OFF >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target brawlscope_quick_tests
 	@scripts/run-tests $(SANITIZE_DIR) -L 'unit|window'
 
 # Builds, then installs the program, its desktop entry, icons and metainfo

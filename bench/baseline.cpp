@@ -3,7 +3,7 @@
 // It passes the engine the browser's own sandbox flag and leaves everything else at
 // Qt's defaults: the browser's own setup is part of what the benchmark weighs.
 
-#include "browser/engine/engineenvironment.h"
+#include "engine/engineenvironment.h"
 
 #include <QApplication>
 #include <QUrl>

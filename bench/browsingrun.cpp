@@ -9,8 +9,8 @@
 
 #include "app/browserapplication.h"
 #include "browser/browsercontrols.h"
-#include "browser/engine/engineenvironment.h"
-#include "browser/engine/enginewebview.h"
+#include "engine/engineenvironment.h"
+#include "engine/enginewebview.h"
 #include "browser/frmbrowser.h"
 #include "browser/sitetabs.h"
 #include "loopbackhttpserver.h"

@@ -1,5 +1,5 @@
-# BRAWLSCOPE_SANITIZE builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any report ends the process with a failure, so a
+# BRAWLSCOPE_SANITIZE builds everything with AddressSanitizer,
+# UndefinedBehaviorSanitizer and assertions on. Any report ends the process with a failure, so a
 # test that triggers one fails; LeakSanitizer runs at exit with the
 # suppressions of tests/sanitizers/lsan.supp.
 option(BRAWLSCOPE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -12,7 +12,9 @@ if(BRAWLSCOPE_SANITIZE)
   set(sanitize_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # -O1 (after the build type's -O3) keeps reports exact and builds faster;
   # line tables alone let reports name file and line at little cost.
-  add_compile_options(${sanitize_flags} -O1 -g1)
+  # Qt's assertions too: Qt defines QT_NO_DEBUG for every build but Debug,
+  # and a flag comes after the definitions on the compiler's command line.
+  add_compile_options(${sanitize_flags} -O1 -g1 -UQT_NO_DEBUG -UNDEBUG)
   add_link_options(${sanitize_flags})
   set(lsan_suppressions ${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp)
   set(BRAWLSCOPE_SANITIZER_ENV

@@ -1,6 +1,6 @@
 #include "app/browserapplication.h"
 
-#include "browser/engine/enginewebview.h"
+#include "engine/enginewebview.h"
 #include "browser/frmbrowser.h"
 
 BrowserApplication::BrowserApplication()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/caretblinktimeout.h"
-#include "browser/qtdialogs.h"
+#include "dialogs/qtdialogs.h"
 #include "settings/inisettingsstore.h"
 #include "shell/builtintoolbarcompanion.h"
 #include "shell/desktopshell.h"

@@ -1,6 +1,6 @@
 #include "app/browserapplication.h"
 #include "app/frmsplash.h"
-#include "browser/engine/engineenvironment.h"
+#include "engine/engineenvironment.h"
 #include "version/version.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "browser/engine/enginewebview.h"
+#include "engine/enginewebview.h"
 #include "browser/favouriteslots.h"
 #include "enginetest.h"
 #include "settings/inisettingsstore.h"

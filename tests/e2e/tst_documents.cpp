@@ -1,5 +1,5 @@
-#include "browser/engine/enginewebview.h"
-#include "browser/engine/pagedocument.h"
+#include "engine/enginewebview.h"
+#include "engine/pagedocument.h"
 #include "enginetest.h"
 #include "shell/safefilename.h"
 #include "windowfixture.h"

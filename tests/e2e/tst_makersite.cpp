@@ -1,5 +1,5 @@
-#include "browser/engine/enginewebview.h"
-#include "browser/engine/makersite.h"
+#include "engine/enginewebview.h"
+#include "engine/makersite.h"
 #include "enginetest.h"
 #include "shell/favouritesfolder.h"
 #include "shell/shelluihelper.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "browser/engine/engineenvironment.h"
+#include "engine/engineenvironment.h"
 #include "loopbackhttpserver.h"
 #include "offlineengine.h"
 
-#include "browser/engine/enginewebview.h"
+#include "engine/enginewebview.h"
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
 

@@ -1,4 +1,4 @@
-#include "browser/engine/engineenvironment.h"
+#include "engine/engineenvironment.h"
 
 #include <QTest>
 

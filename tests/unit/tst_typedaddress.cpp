@@ -1,5 +1,5 @@
-#include "browser/engine/makersite.h"
-#include "browser/engine/typedaddress.h"
+#include "engine/makersite.h"
+#include "engine/typedaddress.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "browser/engine/makersite.h"
+#include "engine/makersite.h"
 
 #include "shell/favouritesfolder.h"
 #include "shell/shelluihelper.h"

@@ -1,6 +1,6 @@
-#include "browser/engine/typedaddress.h"
+#include "engine/typedaddress.h"
 
-#include "browser/engine/makersite.h"
+#include "engine/makersite.h"
 
 QUrl urlForTypedText(const QString &text, const QString &workingFolder)
 {

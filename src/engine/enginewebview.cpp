@@ -1,9 +1,9 @@
-#include "browser/engine/enginewebview.h"
+#include "engine/enginewebview.h"
 
-#include "browser/engine/downloadmanager.h"
-#include "browser/engine/makersite.h"
-#include "browser/engine/pagedocument.h"
-#include "browser/engine/typedaddress.h"
+#include "engine/downloadmanager.h"
+#include "engine/makersite.h"
+#include "engine/pagedocument.h"
+#include "engine/typedaddress.h"
 #include "shell/favouritesfolder.h"
 #include "shell/itemidlist.h"
 

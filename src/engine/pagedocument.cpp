@@ -1,4 +1,4 @@
-#include "browser/engine/pagedocument.h"
+#include "engine/pagedocument.h"
 
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"

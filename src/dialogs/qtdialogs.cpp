@@ -1,4 +1,4 @@
-#include "browser/qtdialogs.h"
+#include "dialogs/qtdialogs.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "browser/engine/downloadmanager.h"
+#include "engine/downloadmanager.h"
 
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"

@@ -1,6 +1,6 @@
-#include "browser/engine/engineenvironment.h"
+#include "engine/engineenvironment.h"
 
-#include "browser/engine/makersite.h"
+#include "engine/makersite.h"
 
 #include <QCoreApplication>
 #include <QDir>
