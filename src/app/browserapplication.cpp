@@ -1,11 +1,16 @@
 #include "app/browserapplication.h"
 
-#include "engine/enginewebview.h"
 #include "browser/frmbrowser.h"
+#include "engine/enginewebview.h"
+#include "engine/makersite.h"
+
+#include <QWebEngineProfile>
 
 BrowserApplication::BrowserApplication()
     : m_store(IniSettingsStore::defaultFilePath())
 {
+    // The pages every view shows; the favourites page lists the shell's folder.
+    MakerSite::install(QWebEngineProfile::defaultProfile(), &m_shell);
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
         m_dialogs.messageBox(message, QStringLiteral("Brawlscope"));

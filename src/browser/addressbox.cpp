@@ -3,6 +3,7 @@
 #include "ports/dialogs.h"
 #include "ports/settingsstore.h"
 #include "ports/webview.h"
+#include "search/defaultbutton.h"
 #include "settings/settingskeys.h"
 
 #include <QComboBox>
@@ -24,12 +25,12 @@ QString AddressBox::hiddenPhrase()
     return QStringLiteral("Tsxqvpl ck nfi zfsi");
 }
 
-AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton, WebView *view,
                        SettingsStore *store, Dialogs *dialogs, QObject *parent)
     : QObject(parent)
     , m_combo(Combo1)
-    , m_search(Command1)
     , m_surf(Command2)
+    , m_defaultButton(defaultButton)
     , m_view(view)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -56,8 +57,7 @@ void AddressBox::restoreHistory()
 
 void AddressBox::Combo1_Click()
 {
-    m_search->setDefault(false);
-    m_surf->setDefault(true);
+    m_defaultButton->give(m_surf);
     const QString text = m_combo->currentText();
     if (text == hiddenPhrase()) {
         m_dialogs->messageBox(QStringLiteral("hell yeah"), QStringLiteral("Brawlscope"));
@@ -77,13 +77,14 @@ void AddressBox::Command2_Click()
 
 void AddressBox::Combo1_GotFocus()
 {
-    m_search->setDefault(false);
-    m_surf->setDefault(true);
+    m_defaultButton->give(m_surf);
 }
 
 void AddressBox::Combo1_KeyPress(int keyAscii)
 {
-    m_search->setDefault(false);
+    // A key typed here takes the role from Search, should it hold it.
+    if (m_defaultButton->holder() != m_surf)
+        m_defaultButton->give(nullptr);
     if (keyAscii == EnterCode)
         m_view->navigate(m_combo->currentText());
 }
@@ -92,10 +93,8 @@ void AddressBox::routeEnter()
 {
     // Qt sends Enter to a default button only inside dialogs, so the window
     // routes it: to the button holding the role, else to the box itself.
-    if (m_surf->isDefault())
-        m_surf->click();
-    else if (m_search->isDefault())
-        m_search->click();
+    if (QPushButton *button = m_defaultButton->holder())
+        button->click();
     else
         Combo1_KeyPress(EnterCode);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class DefaultButton;
 class Dialogs;
 class QComboBox;
 class QPushButton;
@@ -19,9 +20,9 @@ public:
     /// The text that answers with a message instead of surfing.
     static QString hiddenPhrase();
 
-    /// Serves Combo1 and Command2; Command1 is the search button that hands
-    /// the default role back and forth with Command2.
-    AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+    /// Serves Combo1 and Command2, which takes the window's default-button
+    /// role from defaultButton while the box is in use.
+    AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton, WebView *view,
                SettingsStore *store, Dialogs *dialogs, QObject *parent);
 
     /// Puts the remembered address into the box's list (not into its text).
@@ -45,8 +46,8 @@ private:
     void routeEnter();
 
     QComboBox *m_combo;
-    QPushButton *m_search;
     QPushButton *m_surf;
+    DefaultButton *m_defaultButton;
     WebView *m_view;
     SettingsStore *m_store;
     Dialogs *m_dialogs;

@@ -14,9 +14,9 @@
 #include "geometry/twips.h"
 #include "ports/toolbarcompanion.h"
 #include "ports/webview.h"
+#include "search/defaultbutton.h"
 #include "search/enginemenu.h"
 #include "search/searchbox.h"
-#include "shell/shelluihelper.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,8 +94,11 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     m_siteTabs = new SiteTabs(c.TabStrip1, view, m_menus, this);
     m_engineMenu = new EngineMenu(m_ports.store, c.Label1, m_menus, this);
     m_homePage = new HomePage(m_siteTabs, m_menus, m_ports.store, m_ports.dialogs, this);
-    m_addressBox = new AddressBox(c.Combo1, c.Command1, c.Command2, view, m_ports.store, m_ports.dialogs, this);
-    m_searchBox = new SearchBox(c.Text1, c.Command1, c.Command2, view, m_ports.store, this);
+    // Surf holds the default-button role until the search box is used.
+    m_defaultButton = std::make_unique<DefaultButton>(QList<QPushButton *>{c.Command1, c.Command2});
+    m_defaultButton->give(c.Command2);
+    m_addressBox = new AddressBox(c.Combo1, c.Command2, m_defaultButton.get(), view, m_ports.store, m_ports.dialogs, this);
+    m_searchBox = new SearchBox(c.Text1, c.Command1, m_defaultButton.get(), view, m_ports.store, this);
     m_favourites = new FavouriteSlots(c.Toolbar1, m_menus, view, m_ports.store, m_ports.dialogs, this);
     m_toolbarCommands = new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);
     m_systemFavourites = new SystemFavourites(m_menus, c.Combo1, view, m_ports.dialogs, m_ports.shell, this);
@@ -143,7 +146,6 @@ void frmBrowser::buildControls()
     c.ImageList1 = &m_imageList;
 
     c.Command2 = place(new QPushButton(QStringLiteral("Surf"), m_client), "Command2", Twips::rect(11160, 720, 735, 375));
-    c.Command2->setDefault(true);
     c.Command1 = place(new QPushButton(QStringLiteral("Search"), m_client), "Command1", Twips::rect(4680, 720, 1215, 375));
     c.Text1 = place(new QLineEdit(QStringLiteral("Enter your search keyword here"), m_client), "Text1",
                     QStringLiteral("Search keyword"), Twips::rect(2160, 720, 2415, 315));
@@ -261,7 +263,6 @@ void frmBrowser::Form_Load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_shellHelper = new ShellUIHelper(this);
     attachCompanion();
     m_engineMenu->restore();
     m_favourites->restoreTooltips();

@@ -9,16 +9,18 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class AddressBox;
 class CentredWindow;
 class ColourCommands;
+class DefaultButton;
 class DocumentCommands;
 class EngineMenu;
 class FavouriteSlots;
 class HomePage;
 class PageEvents;
 class SearchBox;
-class ShellUIHelper;
 class SiteTabs;
 class SystemFavourites;
 class ToolbarCommands;
@@ -82,6 +84,7 @@ private:
     SiteTabs *m_siteTabs = nullptr;
     EngineMenu *m_engineMenu = nullptr;
     HomePage *m_homePage = nullptr;
+    std::unique_ptr<DefaultButton> m_defaultButton;
     AddressBox *m_addressBox = nullptr;
     SearchBox *m_searchBox = nullptr;
     FavouriteSlots *m_favourites = nullptr;
@@ -92,7 +95,6 @@ private:
     WindowUnload *m_unload = nullptr;
     CentredWindow *m_centring = nullptr;
     QPointer<frmAbout> m_about;
-    ShellUIHelper *m_shellHelper = nullptr;
     bool m_loaded = false;
     bool m_firstActivation = false;
     /// The user's regional time format for the clock, read at load and when

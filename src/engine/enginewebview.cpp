@@ -23,7 +23,6 @@ EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
-    MakerSite::install(m_view->page()->profile());
     if (dialogs) {
         connect(m_document, &PageDocument::statusTextChanged, this, &WebView::statusTextChange);
         auto *downloads = new DownloadManager(m_view->page(), dialogs, this);

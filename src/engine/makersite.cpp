@@ -1,7 +1,8 @@
 #include "engine/makersite.h"
 
 #include "shell/favouritesfolder.h"
-#include "shell/shelluihelper.h"
+#include "ports/shellservices.h"
+#include "shell/itemidlist.h"
 #include "version/version.h"
 
 #include <QBuffer>
@@ -90,7 +91,11 @@ class MakerSiteHandler final : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
 public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    MakerSiteHandler(ShellServices *shell, QObject *parent)
+        : QWebEngineUrlSchemeHandler(parent)
+        , m_shell(shell)
+    {
+    }
 
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
@@ -127,11 +132,12 @@ public:
     }
 
 private:
-    /// The user's favourites folder as a page: the folder is the program's
-    /// own, never one the address names, so no page can read other files.
-    static void replyWithFavourites(QWebEngineUrlRequestJob *job)
+    /// The user's favourites folder as a page: the folder is the one the
+    /// shell keeps favourites in, never one the address names, so no page
+    /// can read other files.
+    void replyWithFavourites(QWebEngineUrlRequestJob *job)
     {
-        const QString folder = ShellUIHelper::favoritesFolder();
+        const QString folder = ItemIdList::toPath(m_shell->favouritesFolderIdList());
         auto *buffer = new QBuffer(job);
         buffer->setData(FavouritesFolder::listingHtml(folder, FavouritesFolder::read(folder)).toUtf8());
         buffer->open(QIODevice::ReadOnly);
@@ -148,6 +154,8 @@ private:
         buffer->open(QIODevice::ReadOnly);
         job->reply(mimeTypeOf(resource), buffer);
     }
+
+    ShellServices *m_shell;
 };
 
 /// Sends requests for the maker's http(s) host to the bundled site before
@@ -188,11 +196,11 @@ void registerScheme()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-void install(QWebEngineProfile *profile)
+void install(QWebEngineProfile *profile, ShellServices *shell)
 {
     if (profile->urlSchemeHandler(SchemeName))
         return;
-    profile->installUrlSchemeHandler(SchemeName, new MakerSiteHandler(profile));
+    profile->installUrlSchemeHandler(SchemeName, new MakerSiteHandler(shell, profile));
     profile->setUrlRequestInterceptor(new MakerHostRedirect(profile));
 }
 

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 class QWebEngineProfile;
+class ShellServices;
 
 /// The maker's web site, shipped inside the program and served under the
 /// program's own "brawlscope" scheme, so a fresh install with no network
@@ -15,9 +16,11 @@ namespace MakerSite {
 void registerScheme();
 
 /// Serves the bundled pages to profile and points its requests for the
-/// maker's http(s) host at them. Takes the profile's one request interceptor;
-/// calling it again for the same profile does nothing.
-void install(QWebEngineProfile *profile);
+/// maker's http(s) host at them; the favourites page lists the folder that
+/// shell keeps favourites in (shell must outlive the profile). Takes the
+/// profile's one request interceptor; calling it again for the same profile
+/// does nothing.
+void install(QWebEngineProfile *profile, ShellServices *shell);
 
 /// The page listing the user's favourites folder; the same address shows
 /// it again when reloaded or typed.

@@ -1,5 +1,6 @@
 #include "search/searchbox.h"
 
+#include "search/defaultbutton.h"
 #include "ports/settingsstore.h"
 #include "ports/webview.h"
 #include "search/enginecatalogue.h"
@@ -11,12 +12,12 @@
 
 namespace SK = SettingsKeys;
 
-SearchBox::SearchBox(QLineEdit *Text1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+SearchBox::SearchBox(QLineEdit *Text1, QPushButton *Command1, DefaultButton *defaultButton, WebView *view,
                      SettingsStore *store, QObject *parent)
     : QObject(parent)
     , m_text(Text1)
     , m_search(Command1)
-    , m_surf(Command2)
+    , m_defaultButton(defaultButton)
     , m_view(view)
     , m_store(store)
 {
@@ -39,20 +40,12 @@ void SearchBox::Command1_Click()
 
 void SearchBox::Text1_GotFocus()
 {
-    makeSearchTheDefault();
+    m_defaultButton->give(m_search);
 }
 
 void SearchBox::Text1_KeyPress()
 {
-    makeSearchTheDefault();
-}
-
-void SearchBox::makeSearchTheDefault()
-{
-    // Outside dialogs Qt lets several buttons be default at once; the window
-    // has one default button, so taking the role is taking it from Surf.
-    m_surf->setDefault(false);
-    m_search->setDefault(true);
+    m_defaultButton->give(m_search);
 }
 
 bool SearchBox::eventFilter(QObject *watched, QEvent *event)

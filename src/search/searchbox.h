@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class DefaultButton;
 class QLineEdit;
 class QPushButton;
 class SettingsStore;
@@ -14,9 +15,9 @@ class SearchBox : public QObject
 {
     Q_OBJECT
 public:
-    /// Serves Text1 and Command1; Command2 is the address box's button that
-    /// hands the default role back and forth with Command1.
-    SearchBox(QLineEdit *Text1, QPushButton *Command1, QPushButton *Command2, WebView *view,
+    /// Serves Text1 and Command1, which takes the window's default-button
+    /// role from defaultButton while the box is in use.
+    SearchBox(QLineEdit *Text1, QPushButton *Command1, DefaultButton *defaultButton, WebView *view,
               SettingsStore *store, QObject *parent);
 
     /// Gives the search button its start tooltip: the stored home page.
@@ -33,11 +34,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void makeSearchTheDefault();
-
     QLineEdit *m_text;
     QPushButton *m_search;
-    QPushButton *m_surf;
+    DefaultButton *m_defaultButton;
     WebView *m_view;
     SettingsStore *m_store;
 };

@@ -1,12 +1,12 @@
 #include "shell/desktopshell.h"
 
 #include "shell/itemidlist.h"
-#include "shell/shelluihelper.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -30,7 +30,10 @@ void DesktopShell::openUrl(const QUrl &url)
 
 QString DesktopShell::favouritesFolder() const
 {
-    return m_favouritesFolder.isEmpty() ? ShellUIHelper::favoritesFolder() : m_favouritesFolder;
+    if (!m_favouritesFolder.isEmpty())
+        return m_favouritesFolder;
+    // One Internet Shortcut file per favourite, in the program's data folder.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brawlscope/Favorites");
 }
 
 QByteArray DesktopShell::favouritesFolderIdList()

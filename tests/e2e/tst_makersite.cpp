@@ -2,7 +2,6 @@
 #include "engine/makersite.h"
 #include "enginetest.h"
 #include "shell/favouritesfolder.h"
-#include "shell/shelluihelper.h"
 #include "version/version.h"
 
 #include <QApplication>
@@ -86,8 +85,8 @@ void tst_MakerSite::initTestCase()
     // complain or replace anything.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QWebEngineProfile *profile = m_view->engineView()->page()->profile();
-    MakerSite::install(profile);
-    MakerSite::install(profile);
+    MakerSite::install(profile, &engineTestShell());
+    MakerSite::install(profile, &engineTestShell());
 }
 
 void tst_MakerSite::cleanupTestCase()
@@ -239,9 +238,9 @@ void tst_MakerSite::unusableTextIsShownAsTyped()
 
 void tst_MakerSite::favouritesAddressListsTheUsersFolder()
 {
-    // Typed or reloaded, the favourites page shows the user's own folder.
-    const QString folder = ShellUIHelper::favoritesFolder();
-    QVERIFY(folder.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+    // Typed or reloaded, the favourites page shows the folder of the shell
+    // that keeps the favourites.
+    const QString folder = engineTestShell().favouritesFolder();
     QVERIFY(QDir().mkpath(folder));
     QFile shortcut(folder + QStringLiteral("/Fan <page>.url"));
     QVERIFY(shortcut.open(QIODevice::WriteOnly));
@@ -337,9 +336,6 @@ void tst_MakerSite::ownPagesCannotReadLocalFiles()
 
 int main(int argc, char *argv[])
 {
-    // The favourites folder lives in a data folder of the test's own.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     // The program registers its scheme once in EngineEnvironment::prepare();
     // one more call must change nothing.
     MakerSite::registerScheme();

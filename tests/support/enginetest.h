@@ -5,12 +5,14 @@
 #include "offlineengine.h"
 
 #include "engine/enginewebview.h"
+#include "engine/makersite.h"
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <functional>
@@ -53,6 +55,14 @@ inline bool showOnHome(WindowFixture &fixture, EngineWebView *view, const QStrin
     return loadBy(view, [&fixture, view] { fixture.show(view); });
 }
 
+/// The shell services behind the bundled favourites page of the engine
+/// tests: a folder of the tests' own.
+inline FakeShell &engineTestShell()
+{
+    static FakeShell shell;
+    return shell;
+}
+
 /// Runs the engine test class Test, constructed with the loopback proxy that
 /// every outside request goes to: the proxy answers with a page of its own,
 /// so nothing leaves the machine and every outside address can be asserted.
@@ -65,6 +75,7 @@ int runEngineTest(int argc, char *argv[])
     OfflineEngine::prepare(proxy.port());
     EngineEnvironment::prepare(argc, argv);
     QApplication app(argc, argv);
+    MakerSite::install(QWebEngineProfile::defaultProfile(), &engineTestShell());
     Test test(&proxy);
     return QTest::qExec(&test, argc, argv);
 }
