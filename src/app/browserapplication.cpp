@@ -1,6 +1,7 @@
 #include "app/browserapplication.h"
 
 #include "browser/frmbrowser.h"
+#include "engine/enginedefaults.h"
 #include "engine/enginewebview.h"
 #include "engine/makersite.h"
 
@@ -9,6 +10,8 @@
 BrowserApplication::BrowserApplication()
     : m_store(IniSettingsStore::defaultFilePath())
 {
+    if (EngineDefaults::enabled())
+        m_caretBlink = std::make_unique<CaretBlinkTimeout>();
     // The pages every view shows; the favourites page lists the shell's folder.
     MakerSite::install(QWebEngineProfile::defaultProfile(), &m_shell);
     // The store tells once when it cannot keep what the user sets.

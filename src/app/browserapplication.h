@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class frmBrowser;
 
 /// Builds the real adapters and the main window around them. The one place
@@ -28,5 +30,5 @@ private:
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;
     QPointer<frmBrowser> m_window;
-    CaretBlinkTimeout m_caretBlink;
+    std::unique_ptr<CaretBlinkTimeout> m_caretBlink; ///< One of the engine defaults.
 };

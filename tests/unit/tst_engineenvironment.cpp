@@ -1,6 +1,9 @@
+#include "engine/enginedefaults.h"
 #include "engine/engineenvironment.h"
 
 #include <QTest>
+
+#include <unistd.h>
 
 class tst_EngineEnvironment : public QObject
 {
@@ -19,6 +22,8 @@ private slots:
     void engineDefaultsComeFirst();
     void takeEngineArguments_data();
     void takeEngineArguments();
+    void prepareAppliesDefaultsUnlessTurnedOff_data();
+    void prepareAppliesDefaultsUnlessTurnedOff();
 };
 
 void tst_EngineEnvironment::softwareSceneWithoutGpu_data()
@@ -36,7 +41,7 @@ void tst_EngineEnvironment::softwareSceneWithoutGpu()
     QFETCH(bool, renderNode);
     QFETCH(QByteArray, backend);
     QFETCH(bool, software);
-    QCOMPARE(EngineEnvironment::useSoftwareScene(renderNode, backend), software);
+    QCOMPARE(EngineDefaults::useSoftwareScene(renderNode, backend), software);
 }
 
 void tst_EngineEnvironment::chromiumFlags_data()
@@ -100,7 +105,7 @@ void tst_EngineEnvironment::withoutIdleZygote()
 {
     QFETCH(QByteArray, flags);
     QFETCH(QByteArray, expected);
-    QCOMPARE(EngineEnvironment::withoutIdleZygote(flags), expected);
+    QCOMPARE(EngineDefaults::withoutIdleZygote(flags), expected);
 }
 
 void tst_EngineEnvironment::engineDefaultsComeFirst_data()
@@ -117,7 +122,7 @@ void tst_EngineEnvironment::engineDefaultsComeFirst()
 {
     QFETCH(QByteArray, flags);
     QFETCH(QByteArray, expected);
-    QCOMPARE(EngineEnvironment::withEngineDefaults(flags), expected);
+    QCOMPARE(EngineDefaults::withEngineFlags(flags), expected);
 }
 
 void tst_EngineEnvironment::takeEngineArguments_data()
@@ -154,6 +159,44 @@ void tst_EngineEnvironment::takeEngineArguments()
     QCOMPARE(EngineEnvironment::takeEngineArguments(argc, argv.data()), taken);
     QCOMPARE(QByteArrayList(argv.data(), argv.data() + argc), kept);
     QCOMPARE(argv[argc], nullptr);
+}
+
+void tst_EngineEnvironment::prepareAppliesDefaultsUnlessTurnedOff_data()
+{
+    QTest::addColumn<QByteArray>("offValue");
+    QTest::addColumn<bool>("defaults");
+    QTest::newRow("unset") << QByteArray() << true;
+    QTest::newRow("0") << QByteArray("0") << true;
+    QTest::newRow("1") << QByteArray("1") << false;
+    QTest::newRow("yes") << QByteArray("yes") << false;
+}
+
+void tst_EngineEnvironment::prepareAppliesDefaultsUnlessTurnedOff()
+{
+    // With the defaults off the engine gets exactly the user's flags (and,
+    // as root, the sandbox switch it cannot start without).
+    QFETCH(QByteArray, offValue);
+    QFETCH(bool, defaults);
+    QCOMPARE(EngineDefaults::enabled(offValue), defaults);
+    if (offValue.isNull())
+        qunsetenv(EngineDefaults::OffVariable);
+    else
+        qputenv(EngineDefaults::OffVariable, offValue);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=http://127.0.0.1:1");
+    // The software scene would need a GUI; a chosen backend leaves it be.
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    QByteArrayList arguments{"brawlscope"};
+    QList<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.append(argument.data());
+    int argc = int(argv.size());
+    EngineEnvironment::prepare(argc, argv.data());
+
+    const bool root = geteuid() == 0;
+    QByteArray expected = EngineEnvironment::chromiumFlags("--proxy-server=http://127.0.0.1:1", root);
+    if (defaults)
+        expected = EngineDefaults::withoutIdleZygote(EngineDefaults::withEngineFlags(expected));
+    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_EngineEnvironment)
