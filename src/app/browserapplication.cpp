@@ -8,7 +8,7 @@ BrowserApplication::BrowserApplication()
 {
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
-        m_dialogs.messageBox(message, QStringLiteral("Brawlscope"));
+        m_dialogs.messageBox(message, tr("Brawlscope"));
     });
 }
 

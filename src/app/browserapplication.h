@@ -6,6 +6,7 @@
 #include "shell/builtintoolbarcompanion.h"
 #include "shell/desktopshell.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 class frmBrowser;
@@ -14,6 +15,8 @@ class frmBrowser;
 /// in the program that constructs adapters.
 class BrowserApplication
 {
+    Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
+
 public:
     /// Opens the user's settings store.
     BrowserApplication();
