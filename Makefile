@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test sanitize-test bench clean install
+.PHONY: all deps configure build run test sanitize-test bench clean install translations
 
 all: build
 
@@ -50,6 +50,13 @@ bench: build
 		--json $(BUILD_DIR)/bench-results.json
 	bench/run-browsing --program $(BUILD_DIR)/bench/brawlscope-browsingrun --json $(BUILD_DIR)/bench-browsing.json
 	$(BUILD_DIR)/bench/brawlscope-microbench
+
+# Extracts every text the user sees from src/ into the translation template
+# translations/brawlscope.ts; texts that left the code leave the template.
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+translations:
+	@scripts/install-deps translations
+	$(LUPDATE) -locations relative -no-obsolete -extensions cpp,h src -ts translations/brawlscope.ts
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

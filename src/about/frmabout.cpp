@@ -53,7 +53,7 @@ frmAbout::frmAbout(ShellServices *shell, QWidget *parent)
     , m_centring(new CentredWindow(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Brawlscope"));
+    setWindowTitle(tr("About Brawlscope"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brawlscope.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
@@ -72,7 +72,7 @@ frmAbout::frmAbout(ShellServices *shell, QWidget *parent)
         shown->setWordWrap(true);
         return shown;
     };
-    label(QStringLiteral("Brawlscope"), "Label3", Twips::rect(1200, 120, 4215, 615))
+    label(tr("Brawlscope"), "Label3", Twips::rect(1200, 120, 4215, 615))
         ->setFont(designFont("Arial", 20.25, true, true));
     m_title = label(QString(), "lblTitle", Twips::rect(600, 1080, 3885, 480));
     m_version = label(QString(), "lblVersion", Twips::rect(600, 1560, 3885, 225));
@@ -85,7 +85,7 @@ frmAbout::frmAbout(ShellServices *shell, QWidget *parent)
     rule->setPalette(grey);
     rule->setAutoFillBackground(true);
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(Twips::rect(2760, 2280, 1380, 345));
     m_ok->setDefault(true);
@@ -93,18 +93,18 @@ frmAbout::frmAbout(ShellServices *shell, QWidget *parent)
 
     LinkLabel *picture = link(QString(), "imgsei", Twips::rect(240, 360, 480, 480), &frmAbout::imgsei_Click);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/brawlscope.svg")).pixmap(32, 32));
-    picture->setAccessibleName(QStringLiteral("Velmora"));
-    picture->setAccessibleDescription(QStringLiteral("Opens the maker's site"));
-    LinkLabel *support = link(QStringLiteral("All trademarks, websites, and logos are copyrighted by their respective owners"),
+    picture->setAccessibleName(tr("Velmora"));
+    picture->setAccessibleDescription(tr("Opens the maker's site"));
+    LinkLabel *support = link(tr("All trademarks, websites, and logos are copyrighted by their respective owners"),
                               "Label2", Twips::rect(120, 2760, 6495, 495), &frmAbout::Label2_Click);
-    support->setAccessibleDescription(QStringLiteral("Writes to ") + supportAddress());
+    support->setAccessibleDescription(tr("Writes to %1").arg(supportAddress()));
     LinkLabel *product = link(makerSite() + QStringLiteral("/brawlscope/"), "Label4",
                               Twips::rect(1440, 3120, 4335, 255), &frmAbout::Label4_Click);
-    product->setToolTip(QStringLiteral("Brawlscope Home"));
-    link(QStringLiteral("A themed web browser soley for the Mixed Martial Arts fan!"), "Label1",
+    product->setToolTip(tr("Brawlscope Home"));
+    link(tr("A themed web browser soley for the Mixed Martial Arts fan!"), "Label1",
          Twips::rect(120, 3600, 6495, 375), &frmAbout::Label1_Click);
     LinkLabel *site = link(makerSite() + u'/', "Label6", Twips::rect(2280, 3960, 4335, 255), &frmAbout::Label6_Click);
-    site->setToolTip(QStringLiteral("Velmora"));
+    site->setToolTip(tr("Velmora"));
     for (LinkLabel *address : {product, site}) {
         address->setFont(designFont("MS Sans Serif", 8.25, true));
         paintText(address, Qt::yellow);
@@ -132,9 +132,9 @@ LinkLabel *frmAbout::link(const QString &text, const char *name, QRect twipsRect
 
 void frmAbout::Form_Load()
 {
-    m_version->setText(QStringLiteral("Version ") + QLatin1String(Version::Text));
+    m_version->setText(tr("Version %1").arg(QLatin1String(Version::Text)));
     m_centring->centre();
-    m_title->setText(QStringLiteral("Brawlscope"));
+    m_title->setText(tr("Brawlscope"));
 }
 
 void frmAbout::cmdOK_Click()

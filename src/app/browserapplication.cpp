@@ -16,7 +16,7 @@ BrowserApplication::BrowserApplication()
     MakerSite::install(QWebEngineProfile::defaultProfile(), &m_shell);
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
-        m_dialogs.messageBox(message, QStringLiteral("Brawlscope"));
+        m_dialogs.messageBox(message, tr("Brawlscope"));
     });
 }
 

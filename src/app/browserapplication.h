@@ -6,6 +6,7 @@
 #include "shell/builtintoolbarcompanion.h"
 #include "shell/desktopshell.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -16,6 +17,8 @@ class frmBrowser;
 /// in the program that constructs adapters.
 class BrowserApplication
 {
+    Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
+
 public:
     /// Opens the user's settings store.
     BrowserApplication();

@@ -15,7 +15,7 @@ QLabel *gloveAt(QWidget *parent, const char *name, int left)
 {
     auto *image = new QLabel(parent);
     image->setObjectName(QLatin1String(name));
-    image->setAccessibleName(QStringLiteral("Fighting glove"));
+    image->setAccessibleName(frmSplash::tr("Fighting glove"));
     image->setGeometry(Twips::rect(left, 120, 480, 480));
     image->setPixmap(QIcon(QStringLiteral(":/icons/brawlscope.svg")).pixmap(32, 32));
     return image;
@@ -28,7 +28,7 @@ frmSplash::frmSplash(QWidget *parent)
     , m_eventPass([] { QCoreApplication::processEvents(); })
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setAccessibleName(QStringLiteral("Brawlscope"));
+    setAccessibleName(tr("Brawlscope"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brawlscope.svg")));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(Twips::toPixels(4770), Twips::toPixels(675));
@@ -42,7 +42,7 @@ frmSplash::frmSplash(QWidget *parent)
 
     gloveAt(this, "Image2", 240);
     gloveAt(this, "Image1", 3960);
-    auto *label = new QLabel(QStringLiteral("Brawlscope"), this);
+    auto *label = new QLabel(tr("Brawlscope"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(Twips::rect(1200, 120, 2535, 495));
     QFont font(QStringLiteral("Arial"));

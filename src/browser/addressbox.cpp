@@ -1,5 +1,6 @@
 #include "browser/addressbox.h"
 
+#include "browser/browserlog.h"
 #include "ports/dialogs.h"
 #include "ports/settingsstore.h"
 #include "ports/webview.h"
@@ -60,11 +61,13 @@ void AddressBox::Combo1_Click()
     m_defaultButton->give(m_surf);
     const QString text = m_combo->currentText();
     if (text == hiddenPhrase()) {
-        m_dialogs->messageBox(QStringLiteral("hell yeah"), QStringLiteral("Brawlscope"));
+        m_dialogs->messageBox(tr("hell yeah"), tr("Brawlscope"));
         return;
     }
-    if (!m_view->navigate(text))
+    if (!m_view->navigate(text)) {
+        qCWarning(lcBrowser, "the view refused \"%s\": it is not remembered", qUtf8Printable(text));
         return;
+    }
     m_combo->addItem(text);
     m_store->saveSetting(SK::MostRecentUrl, SK::LastAddress, text);
     m_store->saveSetting(SK::ComboCount, SK::Count, QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "browser/colourcommands.h"
 
+#include "browser/browserlog.h"
 #include "browser/colourvalue.h"
 #include "menu/menutree.h"
 #include "ports/dialogs.h"
@@ -71,8 +72,12 @@ void ColourCommands::restore()
     // absent or unreadable value leaves a box as designed.
     for (int command = 0; command < int(std::size(Commands)); ++command) {
         const ColourCommand &row = Commands[command];
-        if (const std::optional<QColor> colour = ColourValue::fromText(m_store->getSetting(SK::Home, row.key, QString())))
+        const QString stored = m_store->getSetting(SK::Home, row.key, QString());
+        if (const std::optional<QColor> colour = ColourValue::fromText(stored))
             paint(boxOf(command), row.role, *colour);
+        else if (!stored.isEmpty())
+            qCWarning(lcBrowser, "the stored colour %s=\"%s\" is no colour: the box keeps its design colour",
+                      qUtf8Printable(row.key), qUtf8Printable(stored));
     }
 }
 

@@ -6,15 +6,6 @@
 
 #include <QAction>
 
-namespace {
-
-// "*.hmt" in the description is how the filter has always read; the pattern
-// list after the bar is what matches files.
-const QString OpenFilter = QStringLiteral("All Internet Files (*.hmt,*.html,*.asp,*.shtml,*.js,*.dhtml) | "
-                                          "*.htm;*.html;*.asp;*.shtml;*.js;*.dhtml");
-
-} // namespace
-
 DocumentCommands::DocumentCommands(const MenuTree &menus, WebView *view, Dialogs *dialogs, QObject *parent)
     : QObject(parent)
     , m_view(view)
@@ -38,7 +29,12 @@ void DocumentCommands::mnuopen_Click()
 {
     // The focus stays with the page: the dialog hands it back when it closes.
     m_view->setFocus();
-    const QString path = m_dialogs->openFile(OpenFilter);
+    // "*.hmt" in the description is how the filter has always read; the
+    // pattern list after the bar is what matches files, and no translation
+    // may change it.
+    const QString filter = tr("All Internet Files (*.hmt,*.html,*.asp,*.shtml,*.js,*.dhtml)")
+        + QStringLiteral(" | *.htm;*.html;*.asp;*.shtml;*.js;*.dhtml");
+    const QString path = m_dialogs->openFile(filter);
     if (!path.isEmpty())
         m_view->navigate(path);
 }

@@ -26,26 +26,27 @@ struct EditTexts
 };
 
 constexpr EditTexts SlotEditTexts[FavouriteSlots::Count] = {
-    {"Enter the URL of your favorite website ", "Enter the URL of your favorite website"},
-    {"Enter the URL of your 2nd favorite website ", "Enter the URL of your 2nd favorite website"},
-    {"Enter the URL of your 3rd favorite website ", "Enter the URL of your 3rdd favorite website"},
-    {"Enter the URL of your 4th favorite website ", "Enter the URL of your 4th favorite website"},
-    {"Enter the URL of your 5th favorite website ", "Enter the URL of your 5th favorite website"},
-    {"Enter the URL of your 6th favorite website ", "Enter the URL of your 6th favorite website"},
-    {"Enter the URL of your 7th favorite website ", "Enter the URL of your 7th favorite website"},
-    {"Enter the URL of your 8th favorite website ", "Enter the URL of your 8th favorite website"},
-    {"Enter the URL of your 9th favorite website ", "Enter the URL of your 9th favorite website"},
-    {"Enter the URL of your 10th favorite website ", "Enter the URL of your 10th favorite website"},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 2nd favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 2nd favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 3rd favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 3rdd favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 4th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 4th favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 5th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 5th favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 6th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 6th favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 7th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 7th favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 8th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 8th favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 9th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 9th favorite website")},
+    {QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 10th favorite website "),
+     QT_TRANSLATE_NOOP("FavouriteSlots", "Enter the URL of your 10th favorite website")},
 };
-
-/// The end of the capture message of slot n, two blanks after the first stop.
-QString captureTail(int slot)
-{
-    const QString number = QString::number(slot);
-    return QStringLiteral(" to favorite button ") + number
-        + QStringLiteral(".  To access the website in the future, simply click on button ") + number
-        + QLatin1Char('.');
-}
 
 } // namespace
 
@@ -92,7 +93,7 @@ void FavouriteSlots::editSlot(int slot)
     const EditTexts &texts = SlotEditTexts[slot - 1];
     const QString stored = m_store->getSetting(SK::Home, SK::favouriteKey(slot), QString());
     const QString answer =
-        m_dialogs->inputBox(QLatin1String(texts.prompt), QLatin1String(texts.title), stored);
+        m_dialogs->inputBox(tr(texts.prompt), tr(texts.title), stored);
     if (answer.isEmpty())
         return;
     m_store->saveSetting(SK::Home, SK::favouriteKey(slot), answer);
@@ -114,14 +115,18 @@ void FavouriteSlots::capture(int slot)
     const QString address = m_view->locationURL();
     if (address.isEmpty()) {
         // Nothing is on display yet: store nothing, and claim no addition.
-        m_dialogs->messageBox(QStringLiteral("There is no page on display yet, so nothing was added to favorite button ")
-                                  + QString::number(slot) + QLatin1Char('.'),
-                              QStringLiteral("Brawlscope"));
+        m_dialogs->messageBox(
+            tr("There is no page on display yet, so nothing was added to favorite button %1.").arg(slot),
+            tr("Brawlscope"));
         return;
     }
     // Stored first, so the slot is set even while the message is open.
     m_store->saveSetting(SK::Home, SK::favouriteKey(slot), address);
-    m_dialogs->messageBox(QStringLiteral("You added ") + address + captureTail(slot),
-                          m_view->locationName() + QStringLiteral(" was added to your favorites"));
+    // Two blanks after the first stop. One pass of arg(), so an address
+    // holding "%2" stays as it is.
+    m_dialogs->messageBox(tr("You added %1 to favorite button %2.  To access the website in the future, "
+                             "simply click on button %2.")
+                              .arg(address, QString::number(slot)),
+                          tr("%1 was added to your favorites").arg(m_view->locationName()));
     button(slot)->setToolTip(address);
 }

@@ -84,7 +84,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     // The window's accessible name is its caption, which follows the page.
-    setWindowTitle(QStringLiteral("Brawlscope"));
+    setWindowTitle(tr("Brawlscope"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brawlscope.svg")));
 
     buildControls();
@@ -131,7 +131,7 @@ void frmBrowser::buildControls()
     m_client->installEventFilter(this);
     BrowserControls &c = m_controls;
 
-    c.UCmoreToolbar = place(new QToolBar(m_client), "UCmoreToolbar", QStringLiteral("Companion toolbar"),
+    c.UCmoreToolbar = place(new QToolBar(m_client), "UCmoreToolbar", tr("Companion toolbar"),
                             Twips::rect(0, 1560, 19200, 390));
     c.UCmoreToolbar->setMovable(false);
     // The companion attaches to the toolbar's first child window.
@@ -145,10 +145,10 @@ void frmBrowser::buildControls()
     applyImageList(c.Toolbar1, m_imageList);
     c.ImageList1 = &m_imageList;
 
-    c.Command2 = place(new QPushButton(QStringLiteral("Surf"), m_client), "Command2", Twips::rect(11160, 720, 735, 375));
-    c.Command1 = place(new QPushButton(QStringLiteral("Search"), m_client), "Command1", Twips::rect(4680, 720, 1215, 375));
-    c.Text1 = place(new QLineEdit(QStringLiteral("Enter your search keyword here"), m_client), "Text1",
-                    QStringLiteral("Search keyword"), Twips::rect(2160, 720, 2415, 315));
+    c.Command2 = place(new QPushButton(tr("Surf"), m_client), "Command2", Twips::rect(11160, 720, 735, 375));
+    c.Command1 = place(new QPushButton(tr("Search"), m_client), "Command1", Twips::rect(4680, 720, 1215, 375));
+    c.Text1 = place(new QLineEdit(tr("Enter your search keyword here"), m_client), "Text1",
+                    tr("Search keyword"), Twips::rect(2160, 720, 2415, 315));
     c.Text1->setCursorPosition(0);
     c.Text1->setMaxLength(LongestText);
 
@@ -156,15 +156,16 @@ void frmBrowser::buildControls()
     c.Timer3->setObjectName(QStringLiteral("Timer3"));
     c.Timer3->setInterval(500);
 
-    c.StatusBar1 = place(new QStatusBar(m_client), "StatusBar1", QStringLiteral("Status"),
+    c.StatusBar1 = place(new QStatusBar(m_client), "StatusBar1", tr("Status"),
                          Twips::rect(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight));
     c.StatusBar1->setSizeGripEnabled(false);
     static const int panelWidths[] = {1440, 9440, 1440};
-    static const char *const panelPurposes[] = {"Load state", "Status text", "Clock"};
+    static const char *const panelPurposes[] = {QT_TR_NOOP("Load state"), QT_TR_NOOP("Status text"),
+                                                QT_TR_NOOP("Clock")};
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(c.StatusBar1);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        panel->setAccessibleDescription(QLatin1String(panelPurposes[i]));
+        panel->setAccessibleDescription(tr(panelPurposes[i]));
         panel->setFixedWidth(Twips::toPixels(panelWidths[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -177,7 +178,7 @@ void frmBrowser::buildControls()
     for (QLabel *panel : c.panels)
         panel->setFixedHeight(panel->height());
 
-    c.Combo1 = place(new QComboBox(m_client), "Combo1", QStringLiteral("Location"),
+    c.Combo1 = place(new QComboBox(m_client), "Combo1", tr("Location"),
                      Twips::rect(6960, 720, 4095, 315));
     c.Combo1->setEditable(true);
     c.Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -185,24 +186,24 @@ void frmBrowser::buildControls()
     // The line edit takes the focus for the box, so it carries the box's name.
     c.Combo1->lineEdit()->setAccessibleName(c.Combo1->accessibleName());
 
-    c.Picture1 = place(new QWidget(m_client), "Picture1", QStringLiteral("Page area"),
+    c.Picture1 = place(new QWidget(m_client), "Picture1", tr("Page area"),
                        Twips::rect(0, 1980, 8355, 7335));
     c.WebBrowser1 = m_ports.webView;
     c.WebBrowser1->setParent(c.Picture1);
-    place(c.WebBrowser1, "WebBrowser1", QStringLiteral("Page"), Twips::rect(0, 0, 8175, 9600));
+    place(c.WebBrowser1, "WebBrowser1", tr("Page"), Twips::rect(0, 0, 8175, 9600));
 
-    c.TabStrip1 = place(new QTabBar(m_client), "TabStrip1", QStringLiteral("Sites"),
+    c.TabStrip1 = place(new QTabBar(m_client), "TabStrip1", tr("Sites"),
                         Twips::rect(0, 1200, 6675, 375));
     c.TabStrip1->setExpanding(false);
     c.TabStrip1->setDrawBase(false);
     c.TabStrip1->addTab(QString());
 
-    c.Label2 = place(new QLabel(QStringLiteral("Location:"), m_client), "Label2", Twips::rect(6000, 720, 1095, 255));
+    c.Label2 = place(new QLabel(tr("Location:"), m_client), "Label2", Twips::rect(6000, 720, 1095, 255));
     c.Label2->setFont(labelFont());
     c.Label2->setBuddy(c.Combo1);
-    c.Label1 = place(new QLabel(QStringLiteral("Search the Internet:"), m_client), "Label1",
+    c.Label1 = place(new QLabel(tr("Search the Internet:"), m_client), "Label1",
                      Twips::rect(120, 720, 2055, 255));
-    c.Label1->setAccessibleDescription(QStringLiteral("The search engine in use"));
+    c.Label1->setAccessibleDescription(tr("The search engine in use"));
     c.Label1->setFont(labelFont());
     c.Label1->setBuddy(c.Text1);
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -27,8 +27,8 @@ QString HomePage::address() const
 
 void HomePage::mnusetmypage_Click()
 {
-    const QString answer = m_dialogs->inputBox(QStringLiteral("Enter the URL of your homepage "),
-                                               QStringLiteral("Enter the URL of your homepage"), address());
+    const QString answer = m_dialogs->inputBox(tr("Enter the URL of your homepage "),
+                                               tr("Enter the URL of your homepage"), address());
     if (answer.isEmpty())
         return;
     m_store->saveSetting(SK::Home, SK::Address, answer);

@@ -3,6 +3,7 @@
 #include "geometry/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -10,34 +11,54 @@ namespace {
 
 constexpr auto PictureProperty = "picture";
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("NavigationToolbar", text);
+}
+
 } // namespace
 
 const QList<ToolbarButton> &toolbarButtons()
 {
     static const QList<ToolbarButton> buttons = {
-        {"back", "Back", 1, "Back"},
-        {"forward", "Forward", 2, "Forward"},
-        {"stop", "Stop", 3, "Stop"},
-        {"refresh", "Refresh", 4, "Refresh"},
+        {"back", QT_TRANSLATE_NOOP("NavigationToolbar", "Back"), 1,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Back")},
+        {"forward", QT_TRANSLATE_NOOP("NavigationToolbar", "Forward"), 2,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Forward")},
+        {"stop", QT_TRANSLATE_NOOP("NavigationToolbar", "Stop"), 3,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Stop")},
+        {"refresh", QT_TRANSLATE_NOOP("NavigationToolbar", "Refresh"), 4,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Refresh")},
         {nullptr, nullptr, 0, nullptr},
         {nullptr, nullptr, 0, nullptr},
-        {"home", "Home", 5, "Home"},
+        {"home", QT_TRANSLATE_NOOP("NavigationToolbar", "Home"), 5,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Home")},
         {nullptr, nullptr, 0, nullptr},
         {nullptr, nullptr, 0, nullptr},
         {nullptr, nullptr, 0, nullptr},
         {nullptr, nullptr, 0, nullptr},
         {nullptr, nullptr, 0, nullptr},
         {nullptr, nullptr, 0, nullptr},
-        {"one", "My favorite site", 6, "Favourite button 1"},
-        {"two", "My 2nd favorite site", 7, "Favourite button 2"},
-        {"three", "My 3rd favorite site", 8, "Favourite button 3"},
-        {"four", "My 4th favorite site", 9, "Favourite button 4"},
-        {"five", "My 5th favorite site", 10, "Favourite button 5"},
-        {"six", "My 6th favorite site", 11, "Favourite button 6"},
-        {"seven", "My 7th favorite site", 12, "Favourite button 7"},
-        {"eight", "My 8th favorite site", 13, "Favourite button 8"},
-        {"nine", "My 9th favorite site", 14, "Favourite button 9"},
-        {"ten", "My 10th favorite site", 15, "Favourite button 10"},
+        {"one", QT_TRANSLATE_NOOP("NavigationToolbar", "My favorite site"), 6,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 1")},
+        {"two", QT_TRANSLATE_NOOP("NavigationToolbar", "My 2nd favorite site"), 7,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 2")},
+        {"three", QT_TRANSLATE_NOOP("NavigationToolbar", "My 3rd favorite site"), 8,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 3")},
+        {"four", QT_TRANSLATE_NOOP("NavigationToolbar", "My 4th favorite site"), 9,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 4")},
+        {"five", QT_TRANSLATE_NOOP("NavigationToolbar", "My 5th favorite site"), 10,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 5")},
+        {"six", QT_TRANSLATE_NOOP("NavigationToolbar", "My 6th favorite site"), 11,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 6")},
+        {"seven", QT_TRANSLATE_NOOP("NavigationToolbar", "My 7th favorite site"), 12,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 7")},
+        {"eight", QT_TRANSLATE_NOOP("NavigationToolbar", "My 8th favorite site"), 13,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 8")},
+        {"nine", QT_TRANSLATE_NOOP("NavigationToolbar", "My 9th favorite site"), 14,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 9")},
+        {"ten", QT_TRANSLATE_NOOP("NavigationToolbar", "My 10th favorite site"), 15,
+         QT_TRANSLATE_NOOP("NavigationToolbar", "Favourite button 10")},
     };
     return buttons;
 }
@@ -56,7 +77,7 @@ QToolBar *buildNavigationToolbar(QWidget *parent)
 {
     auto *toolbar = new QToolBar(parent);
     toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar->setAccessibleName(QStringLiteral("Navigation"));
+    toolbar->setAccessibleName(translated(QT_TRANSLATE_NOOP("NavigationToolbar", "Navigation")));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setIconSize(QSize(32, 32));
@@ -68,14 +89,14 @@ QToolBar *buildNavigationToolbar(QWidget *parent)
         }
         QAction *action = toolbar->addAction(QString());
         action->setObjectName(QLatin1String(button.key));
-        action->setToolTip(QLatin1String(button.tooltip));
+        action->setToolTip(translated(button.tooltip));
         action->setData(QString()); // the button's tag
         action->setProperty(PictureProperty, button.picture);
         if (QWidget *widget = toolbar->widgetForAction(action)) {
             // Pictures only: the name says what the button does, and the
             // tooltip, which the favourite slots rewrite, is the description.
             widget->setObjectName(QLatin1String(button.key));
-            widget->setAccessibleName(QLatin1String(button.name));
+            widget->setAccessibleName(translated(button.name));
             // Tool bars keep their buttons out of the Tab chain; Back, Forward,
             // Stop, Refresh and Home have no menu item, so without this they
             // would be out of a keyboard user's reach.

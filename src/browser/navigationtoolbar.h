@@ -7,7 +7,8 @@ class QAction;
 class QToolBar;
 class QWidget;
 
-/// One button of Toolbar1; a null key makes a separator.
+/// One button of Toolbar1; a null key makes a separator. Its texts are
+/// translated in context NavigationToolbar.
 struct ToolbarButton
 {
     const char *key;

@@ -33,13 +33,13 @@ void PageEvents::WebBrowser1_CommandStateChange()
 
 void PageEvents::WebBrowser1_DownloadBegin()
 {
-    m_controls.panel(1)->setText(QStringLiteral("Getting Page..."));
-    m_controls.panel(2)->setText(QStringLiteral("Brawlscope is sending packets..."));
+    m_controls.panel(1)->setText(tr("Getting Page..."));
+    m_controls.panel(2)->setText(tr("Brawlscope is sending packets..."));
 }
 
 void PageEvents::WebBrowser1_DownloadComplete()
 {
-    m_controls.panel(1)->setText(QStringLiteral("Got it"));
+    m_controls.panel(1)->setText(tr("Got it"));
     m_controls.panel(2)->setText(m_controls.WebBrowser1->locationURL());
 }
 
@@ -66,7 +66,7 @@ void PageEvents::writeCaption()
     // "[*]" in a title would otherwise be taken as Qt's modified marker.
     QString name = m_controls.WebBrowser1->locationName();
     name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    m_window->setWindowTitle(QStringLiteral("Brawlscope - ") + name);
+    m_window->setWindowTitle(tr("Brawlscope - %1").arg(name));
 }
 
 void PageEvents::writeAddressBox()

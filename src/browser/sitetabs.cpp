@@ -11,11 +11,11 @@ const QList<SiteTarget> &SiteTabs::tabs()
 {
     // The blanks belong to the captions: they give the tabs their width.
     static const QList<SiteTarget> tabs = {
-        {"       MMAWeekly      ", "http://www.mmaweekly.com/"},
-        {"       SherDog       ", "http://www.sherdog.com/"},
-        {"       Inside Fighting       ", "http://www.insidefighting.com/news.aspx"},
-        {"       UFC.tv       ", "http://www.ufc.tv"},
-        {"       PRIDE     ", "http://www.pridefc.com/"},
+        {QT_TRANSLATE_NOOP("SiteTabs", "       MMAWeekly      "), "http://www.mmaweekly.com/"},
+        {QT_TRANSLATE_NOOP("SiteTabs", "       SherDog       "), "http://www.sherdog.com/"},
+        {QT_TRANSLATE_NOOP("SiteTabs", "       Inside Fighting       "), "http://www.insidefighting.com/news.aspx"},
+        {QT_TRANSLATE_NOOP("SiteTabs", "       UFC.tv       "), "http://www.ufc.tv"},
+        {QT_TRANSLATE_NOOP("SiteTabs", "       PRIDE     "), "http://www.pridefc.com/"},
     };
     return tabs;
 }
@@ -34,7 +34,7 @@ const QList<SiteTarget> &SiteTabs::commands()
 
 QString SiteTabs::homeCaption()
 {
-    return QStringLiteral("       Home Page         ");
+    return tr("       Home Page         ");
 }
 
 SiteTabs::SiteTabs(QTabBar *tabStrip, WebView *view, const MenuTree &menus, QObject *parent)
@@ -61,7 +61,7 @@ void SiteTabs::fillTabs(const QString &homeAddress)
     m_tabStrip->setTabText(0, homeCaption());
     setHomeTarget(homeAddress);
     for (const SiteTarget &tab : tabs()) {
-        const int index = m_tabStrip->addTab(QLatin1String(tab.name));
+        const int index = m_tabStrip->addTab(tr(tab.name));
         m_tabStrip->setTabData(index, QLatin1String(tab.target));
     }
 }

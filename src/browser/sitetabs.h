@@ -10,7 +10,7 @@ class WebView;
 /// A fight site or forum the window opens from a tab or a menu command.
 struct SiteTarget
 {
-    const char *name;   ///< Tab caption, or the menu item's objectName.
+    const char *name;   ///< Tab caption (translated in context SiteTabs), or the menu item's objectName.
     const char *target; ///< The address navigated to.
 };
 

@@ -31,11 +31,11 @@ void SystemFavourites::mnuiefavorites_Click()
     const qsizetype size = ItemIdList::ItemIdListSize(list);
     // A list that cannot be measured names no folder: open nothing, but say so.
     if (size == 0) {
-        tell(QStringLiteral("Brawlscope cannot find your favorites folder."));
+        tell(tr("Brawlscope cannot find your favorites folder."));
         return;
     }
     if (!m_view->navigate2(list.first(size)))
-        tell(QStringLiteral("Brawlscope cannot show your favorites folder."));
+        tell(tr("Brawlscope cannot show your favorites folder."));
 }
 
 void SystemFavourites::mnuaddtoiefavorites_Click()
@@ -45,8 +45,8 @@ void SystemFavourites::mnuaddtoiefavorites_Click()
     const QString typed = m_combo->currentText().trimmed();
     const QUrl address = QUrl::fromUserInput(typed);
     if (typed.isEmpty() || !address.isValid()) {
-        tell(typed.isEmpty() ? QStringLiteral("There is no address in the address box to add to your favorites.")
-                             : QStringLiteral("\"%1\" is not an address, so it was not added to your favorites.")
+        tell(typed.isEmpty() ? tr("There is no address in the address box to add to your favorites.")
+                             : tr("\"%1\" is not an address, so it was not added to your favorites.")
                                    .arg(typed));
         return;
     }
@@ -60,18 +60,18 @@ void SystemFavourites::mnuaddtoiefavorites_Click()
     const QByteArray content = FavouritesFolder::shortcutText(address);
     FavouriteWrite written = m_shell->writeFavourite(fileName, content, false);
     if (written.outcome == FavouriteWrite::AlreadyExists) {
-        const QString question = QStringLiteral("You already have a favorite called \"%1\". Replace it?")
+        const QString question = tr("You already have a favorite called \"%1\". Replace it?")
                                      .arg(FavouritesFolder::titleOfFileName(fileName));
-        if (!m_dialogs->confirm(question, QStringLiteral("Brawlscope")))
+        if (!m_dialogs->confirm(question, tr("Brawlscope")))
             return;
         written = m_shell->writeFavourite(fileName, content, true);
     }
     if (written.outcome != FavouriteWrite::Written)
-        tell(QStringLiteral("The favorite \"%1\" was not added. %2")
+        tell(tr("The favorite \"%1\" was not added. %2")
                  .arg(FavouritesFolder::titleOfFileName(fileName), written.error));
 }
 
 void SystemFavourites::tell(const QString &text)
 {
-    m_dialogs->messageBox(text, QStringLiteral("Brawlscope"));
+    m_dialogs->messageBox(text, tr("Brawlscope"));
 }

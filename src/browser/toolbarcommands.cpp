@@ -21,14 +21,14 @@ ToolbarCommands::ToolbarCommands(QToolBar *Toolbar1, WebView *view, Dialogs *dia
 
 void ToolbarCommands::Toolbar1_ButtonClick(QAction *button)
 {
-    const QString caption = QStringLiteral("Brawlscope");
+    const QString caption = tr("Brawlscope");
     const QString key = button->objectName();
     if (key == QLatin1String("back")) {
         if (!m_view->goBack())
-            m_dialogs->messageBox(QStringLiteral("You're as back as you're gonna get!"), caption);
+            m_dialogs->messageBox(tr("You're as back as you're gonna get!"), caption);
     } else if (key == QLatin1String("forward")) {
         if (!m_view->goForward())
-            m_dialogs->messageBox(QStringLiteral("You're as foward as you're gonna get!"), caption);
+            m_dialogs->messageBox(tr("You're as foward as you're gonna get!"), caption);
     } else if (key == QLatin1String("stop")) {
         m_view->stop();
     } else if (key == QLatin1String("refresh")) {

@@ -41,14 +41,14 @@ bool QtDialogs::confirm(const QString &text, const QString &caption)
 QString QtDialogs::addFavourite(const QString &name, const QString &address)
 {
     QDialog dialog(m_parent);
-    dialog.setWindowTitle(QStringLiteral("Add to IE Favorites"));
+    dialog.setWindowTitle(tr("Add to IE Favorites"));
     auto *nameEdit = new QLineEdit(name, &dialog);
-    nameEdit->setAccessibleName(QStringLiteral("Name"));
+    nameEdit->setAccessibleName(tr("Name"));
     nameEdit->selectAll();
     // Read-only but still a line edit: the address can be selected, copied
     // and read out, and a long one scrolls.
     auto *addressEdit = new QLineEdit(address, &dialog);
-    addressEdit->setAccessibleName(QStringLiteral("Address"));
+    addressEdit->setAccessibleName(tr("Address"));
     addressEdit->setReadOnly(true);
     addressEdit->setCursorPosition(0);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -61,8 +61,8 @@ QString QtDialogs::addFavourite(const QString &name, const QString &address)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto *layout = new QFormLayout(&dialog);
-    layout->addRow(QStringLiteral("&Name:"), nameEdit);
-    layout->addRow(QStringLiteral("Address:"), addressEdit);
+    layout->addRow(tr("&Name:"), nameEdit);
+    layout->addRow(tr("Address:"), addressEdit);
     layout->addRow(buttons);
     dialog.setMinimumWidth(420);
     if (dialog.exec() != QDialog::Accepted)

@@ -2,11 +2,14 @@
 
 #include "ports/dialogs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 /// Dialogs shown with Qt's standard modal dialogs, parented to a window.
 class QtDialogs final : public Dialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
 public:
     /// Dialogs are modal to parent (may be null until the window exists).
     void setParentWidget(QWidget *parent) { m_parent = parent; }

@@ -35,9 +35,9 @@ void DownloadManager::ask(QWebEngineDownloadRequest *download)
         return;
     // The name comes from the server: it must not lead out of the folder.
     const QString suggested = QDir(downloadFolder())
-                                  .filePath(safeFileName(download->suggestedFileName(), QStringLiteral("download")));
+                                  .filePath(safeFileName(download->suggestedFileName(), tr("download")));
     const QString path =
-        m_dialogs->saveFile(QStringLiteral("Save Download"), suggested, {QStringLiteral("All files (*)")}, nullptr);
+        m_dialogs->saveFile(tr("Save Download"), suggested, {tr("All files (*)")}, nullptr);
     if (path.isEmpty()) {
         download->cancel();
         return;
@@ -63,9 +63,9 @@ void DownloadManager::reportProgress(QWebEngineDownloadRequest *download)
     const qint64 total = download->totalBytes();
     const qint64 received = download->receivedBytes();
     // Servers need not say how large a file is.
-    const QString amount = total > 0 ? QString::number(received * 100 / total) + QStringLiteral(" %")
-                                     : QString::number(received / 1024) + QStringLiteral(" KB");
-    emit statusTextChanged(QStringLiteral("Downloading ") + name + QStringLiteral(": ") + amount);
+    const QString amount = total > 0 ? tr("%1 %").arg(received * 100 / total) : tr("%1 KB").arg(received / 1024);
+    // One pass of arg(): a file name may hold "%2" itself.
+    emit statusTextChanged(tr("Downloading %1: %2").arg(name, amount));
 }
 
 void DownloadManager::reportOutcome(QWebEngineDownloadRequest *download)
@@ -73,15 +73,14 @@ void DownloadManager::reportOutcome(QWebEngineDownloadRequest *download)
     const QString name = download->downloadFileName();
     switch (download->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted:
-        emit statusTextChanged(QStringLiteral("Downloaded ") + name + QStringLiteral(" to ")
-                               + QDir::toNativeSeparators(download->downloadDirectory()));
+        emit statusTextChanged(
+            tr("Downloaded %1 to %2").arg(name, QDir::toNativeSeparators(download->downloadDirectory())));
         break;
     case QWebEngineDownloadRequest::DownloadCancelled:
-        emit statusTextChanged(QStringLiteral("Download of ") + name + QStringLiteral(" was cancelled"));
+        emit statusTextChanged(tr("Download of %1 was cancelled").arg(name));
         break;
     default:
-        emit statusTextChanged(QStringLiteral("Download of ") + name + QStringLiteral(" failed: ")
-                               + download->interruptReasonString());
+        emit statusTextChanged(tr("Download of %1 failed: %2").arg(name, download->interruptReasonString()));
         break;
     }
 }

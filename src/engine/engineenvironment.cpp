@@ -1,6 +1,7 @@
 #include "engine/engineenvironment.h"
 
 #include "engine/enginedefaults.h"
+#include "engine/enginelog.h"
 #include "engine/makersite.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <unistd.h>
 
 namespace EngineEnvironment {
@@ -80,11 +80,11 @@ void turnOffSandboxAsRoot()
     if (geteuid() != 0) {
         // Only root needs the sandbox off: anyone else who turns it off is told.
         if (turnsSandboxOff(qgetenv(FlagsVariable)))
-            std::fputs("Brawlscope: the web engine's flags turn its sandbox off.\n", stderr);
+            qCWarning(lcEngine, "the web engine's flags turn its sandbox off.");
         return;
     }
     qputenv(FlagsVariable, chromiumFlags(qgetenv(FlagsVariable), true));
-    std::fputs("Brawlscope: running as root, so the web engine's sandbox is turned off.\n", stderr);
+    qCInfo(lcEngine, "running as root, so the web engine's sandbox is turned off.");
 }
 
 void prepare(int &argc, char *argv[])

@@ -1,6 +1,7 @@
 #include "engine/enginewebview.h"
 
 #include "engine/downloadmanager.h"
+#include "engine/enginelog.h"
 #include "engine/makersite.h"
 #include "engine/pagedocument.h"
 #include "engine/typedaddress.h"
@@ -57,8 +58,10 @@ bool EngineWebView::navigate(const QString &target)
 bool EngineWebView::navigate2(const QByteArray &itemIdList)
 {
     const QString path = ItemIdList::toPath(itemIdList);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        qCWarning(lcEngine, "the item-ID list of %lld bytes names no folder", qlonglong(itemIdList.size()));
         return false;
+    }
     // The folder is shown as a page of the program's own built from its
     // shortcut files, never as the raw files. Its address is the program's
     // favourites page (which shows the user's folder when reloaded): with
@@ -69,8 +72,11 @@ bool EngineWebView::navigate2(const QByteArray &itemIdList)
     // The engine loads the content as a data: address and shows nothing at
     // all when that exceeds its 2 MB limit: refuse such a folder instead.
     constexpr qsizetype MaxDataAddress = 2 * 1024 * 1024 - 64;
-    if (html.toPercentEncoding().size() > MaxDataAddress)
+    if (html.toPercentEncoding().size() > MaxDataAddress) {
+        // The user is told only that the folder cannot be shown.
+        qCWarning(lcEngine, "the listing of %s is too large to show", qUtf8Printable(path));
         return false;
+    }
     m_view->setContent(html, QStringLiteral("text/html;charset=UTF-8"), MakerSite::favouritesUrl());
     return true;
 }
@@ -108,8 +114,10 @@ void EngineWebView::refresh()
 bool EngineWebView::execWB(Command command, int)
 {
     // Every option shows the command's own dialog, as the default one does.
-    if (!m_document)
+    if (!m_document) {
+        qCWarning(lcEngine, "a view without dialogs cannot save or print");
         return false;
+    }
     switch (command) {
     case SaveAs:
         return m_document->saveAs();

@@ -1,5 +1,6 @@
 #include "engine/makersite.h"
 
+#include "engine/enginelog.h"
 #include "shell/favouritesfolder.h"
 #include "ports/shellservices.h"
 #include "shell/itemidlist.h"
@@ -71,8 +72,12 @@ QString fillIn(const QString &html, const QHash<QString, QString> &fields)
 QByteArray render(const QString &resource, const QUrl &url)
 {
     QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        // The page stays blank: say why somewhere.
+        qCWarning(lcEngine, "cannot read the bundled page %s for %s: %s", qUtf8Printable(resource),
+                  qUtf8Printable(url.toDisplayString()), qUtf8Printable(file.errorString()));
         return {};
+    }
     const QByteArray content = file.readAll();
     if (!mimeTypeOf(resource).startsWith("text/html"))
         return content;

@@ -1,5 +1,6 @@
 #include "engine/pagedocument.h"
 
+#include "engine/enginelog.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Brawlscope");
-
 struct SaveFormat
 {
     const char *filter;
@@ -26,16 +25,19 @@ struct SaveFormat
 
 // The first entry is the one offered first.
 const SaveFormat SaveFormats[] = {
-    {"Web page, complete (*.html *.htm)", QWebEngineDownloadRequest::CompleteHtmlSaveFormat},
-    {"Web page, HTML only (*.html *.htm)", QWebEngineDownloadRequest::SingleHtmlSaveFormat},
-    {"Web archive, single file (*.mhtml *.mht)", QWebEngineDownloadRequest::MimeHtmlSaveFormat},
+    {QT_TRANSLATE_NOOP("PageDocument", "Web page, complete (*.html *.htm)"),
+     QWebEngineDownloadRequest::CompleteHtmlSaveFormat},
+    {QT_TRANSLATE_NOOP("PageDocument", "Web page, HTML only (*.html *.htm)"),
+     QWebEngineDownloadRequest::SingleHtmlSaveFormat},
+    {QT_TRANSLATE_NOOP("PageDocument", "Web archive, single file (*.mhtml *.mht)"),
+     QWebEngineDownloadRequest::MimeHtmlSaveFormat},
 };
 
 QStringList saveFilters()
 {
     QStringList filters;
     for (const SaveFormat &format : SaveFormats)
-        filters.append(QLatin1String(format.filter));
+        filters.append(PageDocument::tr(format.filter));
     return filters;
 }
 
@@ -44,7 +46,7 @@ QStringList saveFilters()
 QWebEngineDownloadRequest::SavePageFormat saveFormatFor(const QString &chosenFilter, const QString &path)
 {
     for (const SaveFormat &format : SaveFormats) {
-        if (chosenFilter == QLatin1String(format.filter))
+        if (chosenFilter == PageDocument::tr(format.filter))
             return format.format;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -88,13 +90,13 @@ PageDocument::~PageDocument() = default;
 bool PageDocument::saveAs()
 {
     if (m_view->url().isEmpty()) {
-        tell(QStringLiteral("There is no page to save."));
+        tell(tr("There is no page to save."));
         return false;
     }
     const QStringList filters = saveFilters();
     QString chosenFilter = filters.constFirst();
-    const QString name = safeFileName(m_view->title(), QStringLiteral("page")) + QStringLiteral(".html");
-    const QString path = m_dialogs->saveFile(QStringLiteral("Save Page"), QDir(saveFolder()).filePath(name),
+    const QString name = safeFileName(m_view->title(), tr("page")) + QStringLiteral(".html");
+    const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(saveFolder()).filePath(name),
                                              filters, &chosenFilter);
     if (path.isEmpty())
         return true; // the user cancelled
@@ -113,16 +115,16 @@ void PageDocument::followSave(QWebEngineDownloadRequest *download)
             return;
         const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
         if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit statusTextChanged(QStringLiteral("Saved the page to ") + QDir::toNativeSeparators(path));
+            emit statusTextChanged(tr("Saved the page to %1").arg(QDir::toNativeSeparators(path)));
         else
-            tell(QStringLiteral("The page could not be saved to ") + QDir::toNativeSeparators(path)
-                 + QStringLiteral(": ") + download->interruptReasonString());
+            tell(tr("The page could not be saved to %1: %2")
+                     .arg(QDir::toNativeSeparators(path), download->interruptReasonString()));
     });
 }
 
 bool PageDocument::print()
 {
-    if (!mayStartPrinting(QStringLiteral("There is no page to print.")))
+    if (!mayStartPrinting(tr("There is no page to print.")))
         return false;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_choosePrinter(printer.get(), m_view->window()))
@@ -135,7 +137,7 @@ bool PageDocument::print()
 
 bool PageDocument::printPreview()
 {
-    if (!mayStartPrinting(QStringLiteral("There is no page to preview.")))
+    if (!mayStartPrinting(tr("There is no page to preview.")))
         return false;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, m_view->window());
@@ -151,7 +153,7 @@ bool PageDocument::mayStartPrinting(const QString &noPageMessage)
         return false;
     }
     if (m_job != Job::None) {
-        tell(QStringLiteral("The page is still being printed. Try again when it has finished."));
+        tell(tr("The page is still being printed. Try again when it has finished."));
         return false;
     }
     return true;
@@ -175,13 +177,15 @@ void PageDocument::paintPreview(QPrinter *printer)
 void PageDocument::finishPrinting(bool ok)
 {
     const Job finished = std::exchange(m_job, Job::None);
-    // A failed preview shows as an empty preview; a failed print has no
-    // other trace, so it is told.
+    // A failed preview shows as an empty preview, which is trace enough for
+    // the user; a failed print has no other trace, so it is told.
     if (finished == Job::Print && !ok)
-        tell(QStringLiteral("The page could not be printed."));
+        tell(tr("The page could not be printed."));
+    else if (finished == Job::Preview && !ok)
+        qCWarning(lcEngine, "the page could not be painted for the print preview");
 }
 
 void PageDocument::tell(const QString &message)
 {
-    m_dialogs->messageBox(message, Caption);
+    m_dialogs->messageBox(message, tr("Brawlscope"));
 }

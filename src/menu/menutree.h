@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,7 +16,7 @@ struct MenuItem
     enum Flag { Shown = 0, Hidden = 1 };
     int level;           ///< 1 is the menu bar; deeper rows belong to the last row one level up.
     const char *name;    ///< objectName of the item.
-    const char *caption; ///< "-" makes a separator.
+    const char *caption; ///< "-" makes a separator; other captions are translated in context MenuTree.
     Flag flag = Shown;
 };
 
@@ -23,6 +24,8 @@ struct MenuItem
 /// the QAction of an item from here by the item's name.
 class MenuTree
 {
+    Q_DECLARE_TR_FUNCTIONS(MenuTree)
+
 public:
     /// Every row, in display order.
     static const QList<MenuItem> &rows();

@@ -1,5 +1,6 @@
 #include "search/enginecatalogue.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -11,31 +12,40 @@ const QList<EngineEntry> &engineCatalogue()
         QStringLiteral("http://www.search.com/search?channel=1&tag=st.se.fd..sch&q=");
     static const QList<EngineEntry> catalogue = {
         {QString(), searchComPrefix, QString(),
-         nullptr, 0, nullptr, "Search the Internet:", "mnusearchcom"},
+         nullptr, 0, nullptr, QT_TRANSLATE_NOOP("EngineCatalogue", "Search the Internet:"), "mnusearchcom"},
         {QStringLiteral("abc"), QStringLiteral("http://www.alltheweb.com/search?cat=web&lang=any&query="), QString(),
-         "mnuabc", 1, "Search All the Web:", nullptr, "mnuabc"},
+         "mnuabc", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search All the Web:"), nullptr, "mnuabc"},
         {QStringLiteral("yahoo"), QStringLiteral("http://search.yahoo.com/bin/search?p="), QString(),
-         "mnuyahoo", 1, "Search Yahoo:", "Search Yahoo:", "mnuyahoo"},
+         "mnuyahoo", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Yahoo:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Yahoo:"), "mnuyahoo"},
         {QStringLiteral("excite"), QStringLiteral("http://search.excite.com/search.gw?c=web&search="), QStringLiteral("&onload="),
-         "mnuexcite", 1, "Search Excite:", "Search Excite:", "mnuexcite"},
+         "mnuexcite", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Excite:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Excite:"), "mnuexcite"},
         {QStringLiteral("google"), QStringLiteral("http://www.google.com/search?q="), QString(),
-         "mnugoogle", 1, "Search Google:", "Search Google:", "mnugoogle"},
+         "mnugoogle", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Google:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Google:"), "mnugoogle"},
         {QStringLiteral("epilot"), QStringLiteral("http://www.epilot.com/searchresults.asp?affid=Ostrakon&keyword="), QString(),
-         "mnuseekways", 1, "Search Epilot:", "Search ePilot:", "mnuseekways"},
+         "mnuseekways", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Epilot:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search ePilot:"), "mnuseekways"},
         {QStringLiteral("search"), searchComPrefix, QString(),
-         "mnusearchcom", 1, "Search.com:", "Search.com:", "mnusearchcom"},
+         "mnusearchcom", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search.com:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search.com:"), "mnusearchcom"},
         {QStringLiteral("overture"), QStringLiteral("http://www.overture.com/d/search/;$sessionid$MTRNVLXOBGHEZCAWKDFYRIS?type=home&tm=1&Keywords="), QString(),
-         "mnugotosearch", 2, nullptr, "Search Overture:", "mnugotosearch"},
+         "mnugotosearch", 2, nullptr, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Overture:"), "mnugotosearch"},
         {QStringLiteral("hotbot"), QStringLiteral("http://www.hotbot.com/?query="), QString(),
-         "mnudogpile", 1, "Search Hotbot:", "Search Hotbot:", "mnudogpile"},
+         "mnudogpile", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Hotbot:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Hotbot:"), "mnudogpile"},
         {QStringLiteral("lycos"), QStringLiteral("http://search.lycos.com/main/default.asp?lpv=1&loc=searchhp&query="), QString(),
-         "mnulycos", 1, "Search Lycos:", "Search Lycos:", "mnulycos"},
+         "mnulycos", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Lycos:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Lycos:"), "mnulycos"},
         {QStringLiteral("altavista"), QStringLiteral("http://www.altavista.com/sites/search/web?q="), QStringLiteral("&pg=q&kl=XX"),
-         "mnualtavista", 1, "Search Alta Vista:", "Search Alta Vista:", "mnualtavista"},
+         "mnualtavista", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Alta Vista:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Alta Vista:"), "mnualtavista"},
         {QStringLiteral("dogpile"), QStringLiteral("http://www.dogpile.com/texis/search?q="), QStringLiteral("&geo=no&fs=web"),
          nullptr, 0, nullptr, nullptr, nullptr},
         {QStringLiteral("ask jeeves"), QStringLiteral("http://www.sherdog.com/news/search.asp?n_txt="), QStringLiteral("&n_cat=0"),
-         "mnuaskjeeves", 1, "Search Sherdog:", "Search Sherdog:", "mnuaskjeeves"},
+         "mnuaskjeeves", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Search Sherdog:"),
+         QT_TRANSLATE_NOOP("EngineCatalogue", "Search Sherdog:"), "mnuaskjeeves"},
         {QStringLiteral("cbsnews"), QStringLiteral("http://search.atomz.com/search/?sp-q="), QStringLiteral("&sp-k=CBS+News&sp-s=1&sp-p=all&sp-a=sp091c5300"),
          "mnucbsnewssearch", 2, nullptr, nullptr, "mnucbsnewssearch"},
         {QStringLiteral("foxnews"), QStringLiteral("http://search.foxnews.com/cgi-bin/ss_query?sitenbr=44154048&help=0&sitemap=1&keys="), QString(),
@@ -45,7 +55,7 @@ const QList<EngineEntry> &engineCatalogue()
         {QStringLiteral("nbcnews"), QStringLiteral("http://search.msn.com/vresults.asp?q="), QStringLiteral("&tballssMSNBC=Go&FORM=MSNBC&RS=CHECKED&dom=www.msnbc.msn.com&un=doc&cfg=MSNBC&v=1&co=50&ba=0"),
          "mnunbcsearch", 2, nullptr, nullptr, "mnunbcsearch"},
         {QStringLiteral("webcrawler"), QStringLiteral("http://www.webcrawler.com/d/search/p/webcrawler/index.jhtml;$sessionid$7QX2ZNRM8VBT5HJELKWDS6C?c=web&s="), QString(),
-         "mnuwebcrawler", 1, "Webcrawler:", nullptr, "mnuwebcrawler"},
+         "mnuwebcrawler", 1, QT_TRANSLATE_NOOP("EngineCatalogue", "Webcrawler:"), nullptr, "mnuwebcrawler"},
         {QStringLiteral("downloadcom"), QStringLiteral("http://www.download.com/3120-20-0.html?qt="), QStringLiteral("&tg=dl-2001"),
          "mnudownloadcom", 2, nullptr, nullptr, "mnudownloadcom"},
         {QStringLiteral("newscomsearch"), QStringLiteral("http://news.search.com/search?tag=st.ne.sr.srch.cnetnews&cat=282&q="), QString(),
@@ -69,4 +79,9 @@ QString BuildSearchUrl(const EngineEntry &entry, const QString &keyword)
     // Encoding the keyword keeps "&", "#" and the like inside the query value,
     // so typed text can neither cut the search short nor add parameters.
     return entry.prefix % QString::fromLatin1(QUrl::toPercentEncoding(keyword)) % entry.suffix;
+}
+
+QString engineCaption(const char *caption)
+{
+    return QCoreApplication::translate("EngineCatalogue", caption);
 }

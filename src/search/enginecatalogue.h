@@ -25,3 +25,7 @@ const EngineEntry *FindEngine(const QString &key);
 
 /// The result address of entry for keyword; the keyword is percent-encoded as UTF-8.
 QString BuildSearchUrl(const EngineEntry &entry, const QString &keyword);
+
+/// A caption of the catalogue (selectionCaption, startCaption) as the user
+/// reads it: translated in context EngineCatalogue.
+QString engineCaption(const char *caption);

@@ -3,6 +3,7 @@
 #include "menu/menutree.h"
 #include "ports/settingsstore.h"
 #include "search/enginecatalogue.h"
+#include "search/searchlog.h"
 #include "settings/settingskeys.h"
 
 #include <QAction>
@@ -26,20 +27,22 @@ EngineMenu::EngineMenu(SettingsStore *store, QLabel *label, const MenuTree &menu
 
 void EngineMenu::restore()
 {
-    const EngineEntry *entry =
-        FindEngine(m_store->getSetting(SettingsKeys::Home, SettingsKeys::Engine, SettingsKeys::DefaultEngine));
-    if (!entry)
+    const QString key = m_store->getSetting(SettingsKeys::Home, SettingsKeys::Engine, SettingsKeys::DefaultEngine);
+    const EngineEntry *entry = FindEngine(key);
+    if (!entry) {
+        qCWarning(lcSearch, "no search engine called \"%s\": no engine is checked", qUtf8Printable(key));
         return;
+    }
     if (entry->startCheck)
         m_menus.action(QLatin1String(entry->startCheck))->setChecked(true);
     if (entry->startCaption)
-        m_label->setText(QLatin1String(entry->startCaption));
+        m_label->setText(engineCaption(entry->startCaption));
 }
 
 void EngineMenu::engineItem_Click(const EngineEntry &entry)
 {
     if (entry.group == 1 && entry.selectionCaption)
-        m_label->setText(QLatin1String(entry.selectionCaption));
+        m_label->setText(engineCaption(entry.selectionCaption));
     m_store->saveSetting(SettingsKeys::Home, SettingsKeys::Engine, entry.key);
     // The check marks are set here only; a click never toggles one by itself.
     for (QAction *item : std::as_const(m_items))

@@ -4,6 +4,7 @@
 #include "ports/settingsstore.h"
 #include "ports/webview.h"
 #include "search/enginecatalogue.h"
+#include "search/searchlog.h"
 #include "settings/settingskeys.h"
 
 #include <QKeyEvent>
@@ -32,9 +33,13 @@ void SearchBox::restoreTooltip()
 
 void SearchBox::Command1_Click()
 {
-    const EngineEntry *engine = FindEngine(m_store->getSetting(SK::Home, SK::Engine, SK::DefaultEngine));
-    if (!engine)
+    const QString key = m_store->getSetting(SK::Home, SK::Engine, SK::DefaultEngine);
+    const EngineEntry *engine = FindEngine(key);
+    if (!engine) {
+        // Only a hand-edited settings file names an engine the program lacks.
+        qCWarning(lcSearch, "no search engine called \"%s\": nothing was searched", qUtf8Printable(key));
         return;
+    }
     m_view->navigate(BuildSearchUrl(*engine, m_text->text()));
 }
 

@@ -1,6 +1,7 @@
 #include "settings/inisettingsstore.h"
 
 #include "settings/settingskeys.h"
+#include "settings/settingslog.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -66,8 +67,8 @@ void removeAbandonedLock(const QString &lockPath)
     // The guard QLockFile itself holds while removing a stale lock, so that no
     // other copy removes a fresh lock in between.
     QLockFile removal(lockPath + QLatin1StringView(".rmlock"));
-    if (removal.tryLock(0) && isEmptyLock())
-        QFile::remove(lockPath);
+    if (removal.tryLock(0) && isEmptyLock() && QFile::remove(lockPath))
+        qCInfo(lcSettings, "removed the abandoned lock %s", qUtf8Printable(lockPath));
 }
 
 } // namespace
@@ -131,6 +132,8 @@ void IniSettingsStore::saveSetting(const QString &section, const QString &key,
     removeAbandonedLock(m_filePath + QLatin1StringView(".lock"));
     m_settings.sync();
     if (!lastSyncReachedDisk()) {
+        // The user is told once; each write that misses the disk is logged.
+        qCWarning(lcSettings, "%s was not saved to %s", qUtf8Printable(path), qUtf8Printable(m_filePath));
         reportCannotSave(tr("Brawlscope cannot save its settings to %1. Your changes will last "
                             "until you close the program.")
                              .arg(QDir::toNativeSeparators(m_filePath)));

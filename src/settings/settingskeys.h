@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 /// Sections, keys and defaults of everything the browser remembers.
@@ -32,7 +33,7 @@ inline QString favouriteKey(int slot) { return Address + QString::number(slot); 
 /// The tooltip of an unprogrammed favourite button.
 inline QString favouriteTooltipDefault(int slot)
 {
-    return QStringLiteral("Click here to add current website to favorite #") + QString::number(slot);
+    return QCoreApplication::translate("SettingsKeys", "Click here to add current website to favorite #%1").arg(slot);
 }
 
 } // namespace SettingsKeys

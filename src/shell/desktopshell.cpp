@@ -1,6 +1,7 @@
 #include "shell/desktopshell.h"
 
 #include "shell/itemidlist.h"
+#include "shell/shelllog.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -25,7 +26,9 @@ DesktopShell::DesktopShell(const QString &favouritesFolder)
 
 void DesktopShell::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    // The desktop gives no reason, and the port's callers have no one to tell.
+    if (!QDesktopServices::openUrl(url))
+        qCWarning(lcShell, "the desktop could not open %s", qUtf8Printable(url.toDisplayString()));
 }
 
 QString DesktopShell::favouritesFolder() const
@@ -48,11 +51,11 @@ FavouriteWrite DesktopShell::writeFavourite(const QString &fileName, const QByte
     // here too, so nothing is ever written outside the folder.
     if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
         || fileName.contains(u'/') || fileName.contains(QChar(0)))
-        return failed(QStringLiteral("\"%1\" is not a file name.").arg(fileName));
+        return failed(tr("\"%1\" is not a file name.").arg(fileName));
 
     const QString folder = favouritesFolder();
     if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
+        return failed(tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
 
     const QString path = QDir(folder).filePath(fileName);
     const QFileInfo existing(path);
@@ -64,6 +67,6 @@ FavouriteWrite DesktopShell::writeFavourite(const QString &fileName, const QByte
     // failure leaves the old file, or none, never a part of the new one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return failed(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return failed(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return {FavouriteWrite::Written, {}};
 }

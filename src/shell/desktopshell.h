@@ -2,11 +2,14 @@
 
 #include "ports/shellservices.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 /// The shell services of a freedesktop.org desktop.
 class DesktopShell final : public ShellServices
 {
+    Q_DECLARE_TR_FUNCTIONS(DesktopShell)
+
 public:
     /// Keeps favourites in favouritesFolder; "" means the user's own folder,
     /// looked up at each use.

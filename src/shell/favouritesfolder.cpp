@@ -1,7 +1,9 @@
 #include "shell/favouritesfolder.h"
 
 #include "shell/safefilename.h"
+#include "shell/shelllog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -45,7 +47,7 @@ QString listItem(const Favourite &favourite)
 
 QString shortcutFileName(const QString &title)
 {
-    return safeFileName(title, QStringLiteral("Favorite")) + Extension;
+    return safeFileName(title, QCoreApplication::translate("FavouritesFolder", "Favorite")) + Extension;
 }
 
 QString titleOfFileName(const QString &fileName)
@@ -87,7 +89,13 @@ QList<Favourite> read(const QString &folder)
                                                            QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo &file : files) {
         QFile shortcut(file.filePath());
-        const QByteArray text = shortcut.open(QIODevice::ReadOnly) ? shortcut.read(MaxShortcutBytes) : QByteArray();
+        QByteArray text;
+        // Listed all the same, by its title alone.
+        if (shortcut.open(QIODevice::ReadOnly))
+            text = shortcut.read(MaxShortcutBytes);
+        else
+            qCWarning(lcShell, "cannot read the favourite %s: %s", qUtf8Printable(file.filePath()),
+                      qUtf8Printable(shortcut.errorString()));
         favourites.append({titleOfFileName(file.fileName()), shortcutAddress(text)});
     }
     return favourites;
@@ -98,9 +106,17 @@ QString listingHtml(const QString &folder, const QList<Favourite> &favourites)
     QString items;
     for (const Favourite &favourite : favourites)
         items += listItem(favourite);
+    // Translated texts are escaped like any other text put into the page.
+    // The literal breaks after \u201C, or lupdate takes the "A" that follows
+    // for part of the escape.
+    const QString heading = QCoreApplication::translate("FavouritesFolder", "Favorites").toHtmlEscaped();
     const QString body = favourites.isEmpty()
-        ? QStringLiteral("<p class=\"empty\">There are no favorites in this folder yet. Choose "
-                         "\u201CAdd to IE Favorites\u201D in the File menu to add the address you are on.</p>\n")
+        ? QStringLiteral("<p class=\"empty\">")
+            % QCoreApplication::translate("FavouritesFolder",
+                                          "There are no favorites in this folder yet. Choose \u201C"
+                                          "Add to IE Favorites\u201D in the File menu to add the address you are on.")
+                  .toHtmlEscaped()
+            % QStringLiteral("</p>\n")
         : QStringLiteral("<ul>\n") % items % QStringLiteral("</ul>\n");
     // No scripts, frames, plug-ins, forms or fetches: only the page's own
     // style and the links the user follows.
@@ -109,10 +125,13 @@ QString listingHtml(const QString &folder, const QList<Favourite> &favourites)
                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">\n"
                "<meta name=\"referrer\" content=\"no-referrer\">\n"
-               "<title>Favorites</title>\n"
-               "<style>body{font-family:sans-serif;margin:2em}li{margin:.4em 0}"
-               ".address,.folder{color:#666;font-size:smaller}</style>\n"
-               "</head>\n<body>\n<h1>Favorites</h1>\n<p class=\"folder\">")
+               "<title>")
+        % heading
+        % QStringLiteral("</title>\n"
+                         "<style>body{font-family:sans-serif;margin:2em}li{margin:.4em 0}"
+                         ".address,.folder{color:#666;font-size:smaller}</style>\n"
+                         "</head>\n<body>\n<h1>")
+        % heading % QStringLiteral("</h1>\n<p class=\"folder\">")
         % QDir::toNativeSeparators(folder).toHtmlEscaped() % QStringLiteral("</p>\n") % body
         % QStringLiteral("</body>\n</html>\n");
 }

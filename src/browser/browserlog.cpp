@@ -1,0 +1,3 @@
+#include "browser/browserlog.h"
+
+Q_LOGGING_CATEGORY(lcBrowser, "brawlscope.browser", QtInfoMsg)
