@@ -158,10 +158,11 @@ void tst_Browsing::impossibleMoveShowsOneMessageAndKeepsThePage()
 
     QVERIFY(press(qPrintable(key)));
     QCOMPARE(m_fixture->dialogs.asked, QStringList{message});
-    // The engine answers asynchronously when it does move: give it the time.
-    QTest::qWait(300);
+    // The engine takes navigations up in order: a move started by the press
+    // would show before the end of a reload asked after it.
+    QVERIFY(loadBy(m_view, [this] { m_view->refresh(); }));
+    QCOMPARE(started.size(), 1);
     QVERIFY(moved.isEmpty());
-    QVERIFY(started.isEmpty());
     expectPageShown(QStringLiteral("Home card"), address("/home.html"));
 }
 
@@ -310,14 +311,17 @@ void tst_Browsing::hostileTypedAddresses()
 {
     QFETCH(QString, typed);
     QFETCH(QString, caption);
+    QSignalSpy finished(m_view->engineView(), &QWebEngineView::loadFinished);
     QComboBox *combo = controls().Combo1;
     combo->setEditText(typed);
     controls().Command2->click();
+    // Every row ends in a load, of the program's page, the server's or the
+    // engine's error page: what the window shows then is what it keeps.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
     if (caption.isEmpty()) {
         // Longer than the engine takes: it shows an error page of its own.
         QTRY_VERIFY_WITH_TIMEOUT(m_fixture->window->windowTitle() != QStringLiteral("Brawlscope - Home card"), 10000);
     } else {
-        QTest::qWait(500);
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window->windowTitle(), QStringLiteral("Brawlscope - ") + caption, 10000);
     }
     QCOMPARE(m_fixture->store.getSetting(SK::MostRecentUrl, SK::LastAddress, QString()), typed);

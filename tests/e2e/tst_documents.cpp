@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -25,6 +27,10 @@
 #include <optional>
 
 namespace {
+
+/// How long the engine may take from a save to the profile's download
+/// request; a save that starts reaches it within a few milliseconds.
+constexpr int SaveStartsWithinMs = 200;
 
 /// Text the page shows, to be found again in what was saved.
 constexpr char Marker[] = "Pereira-stops-Hill";
@@ -313,9 +319,12 @@ void tst_Documents::saveWritesThePageInTheChosenFormat()
 
 void tst_Documents::cancelledSaveWritesNothing()
 {
+    QSignalSpy requested(m_view->engineView()->page()->profile(), &QWebEngineProfile::downloadRequested);
     m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger();
     QCOMPARE(dialogs().asked.size(), 1);
-    QTest::qWait(500);
+    // A save the engine was asked for reaches the profile within this time;
+    // nothing marks that none was.
+    QVERIFY(!requested.wait(SaveStartsWithinMs));
     QCOMPARE(QDir(m_out->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
@@ -366,9 +375,14 @@ void tst_Documents::downloadLandsInTheChosenFileExactly()
 void tst_Documents::cancelledDownloadLeavesNoFile()
 {
     QSignalSpy status(m_view, &WebView::statusTextChange);
+    QSignalSpy requested(m_view->engineView()->page()->profile(), &QWebEngineProfile::downloadRequested);
     m_view->navigate(address("/files/card.pdf"));
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs().asked.size(), 1, 20000);
-    QTest::qWait(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 1, 20000);
+    QCOMPARE(dialogs().asked.size(), 1);
+    // The window answered the request before the spy recorded it; once
+    // cancelled, a request is over and the engine writes nothing for it.
+    const auto *download = requested.constFirst().constFirst().value<QWebEngineDownloadRequest *>();
+    QCOMPARE(download->state(), QWebEngineDownloadRequest::DownloadCancelled);
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     QVERIFY(!QFile::exists(QDir(downloads).filePath(QStringLiteral("card.pdf"))));
     QCOMPARE(QDir(m_out->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

@@ -1,10 +1,13 @@
 #include "engine/enginewebview.h"
 #include "enginetest.h"
+#include "expectedengines.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -27,6 +30,7 @@ private slots:
     void loadedPageFillsCaptionAddressAndPanels();
     void goingBackIsLikeANavigation();
     void hoveredLinkShowsInPanel2();
+    void outsideHostsOnlyReachTheLoopbackProxy_data();
     void outsideHostsOnlyReachTheLoopbackProxy();
 
 private:
@@ -136,11 +140,29 @@ void tst_Engine::hoveredLinkShowsInPanel2()
         10000);
 }
 
+void tst_Engine::outsideHostsOnlyReachTheLoopbackProxy_data()
+{
+    QTest::addColumn<QString>("engineItem"); // chosen before searching for "ufc"; "" opens the address itself
+    QTest::addColumn<QString>("address");    // what the proxy must be asked for, to the letter
+    QTest::newRow("fight site") << "" << "http://www.sherdog.com/news/";
+    const ExpectedEngine sherdog = expectedEngine(QStringLiteral("ask jeeves"));
+    QTest::newRow("search with prefix and suffix") << sherdog.menuItem << sherdog.searchForUfc;
+}
+
 void tst_Engine::outsideHostsOnlyReachTheLoopbackProxy()
 {
-    QVERIFY(load(QStringLiteral("http://www.sherdog.com/news/")));
-    QVERIFY(m_proxy->requestedUrls().contains(QStringLiteral("http://www.sherdog.com/news/")));
-    expectPageShown(QStringLiteral("Proxy: www.sherdog.com"), QStringLiteral("http://www.sherdog.com/news/"));
+    QFETCH(QString, engineItem);
+    QFETCH(QString, address);
+    if (engineItem.isEmpty()) {
+        QVERIFY(load(address));
+    } else {
+        const BrowserControls &c = m_fixture->window->controls();
+        m_fixture->window->menus().action(engineItem)->trigger();
+        c.Text1->setText(QStringLiteral("ufc"));
+        QVERIFY(loadBy(m_view, [&c] { c.Command1->click(); }));
+    }
+    QVERIFY2(m_proxy->requestedUrls().contains(address), qPrintable(m_proxy->requestedUrls().join(u' ')));
+    expectPageShown(QStringLiteral("Proxy: ") + QUrl(address).host(), address);
 }
 
 int main(int argc, char *argv[])

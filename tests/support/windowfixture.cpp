@@ -1,12 +1,37 @@
 #include "windowfixture.h"
 
+#include "expectedengines.h"
+
 #include <QAction>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
+
+namespace {
+
+/// A name missing from the menu tree gives an inert item and a warning, and
+/// the test would pass on a handler that does nothing: make it fail instead.
+void failOnMissingMenuItems()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^no menu item named ")));
+}
+
+} // namespace
+
+QStringList checkedEngineItems(const frmBrowser &window)
+{
+    QStringList checked;
+    for (const ExpectedEngine &engine : expectedEngines()) {
+        if (!engine.menuItem.isEmpty() && window.menus().action(engine.menuItem)->isChecked())
+            checked.append(engine.menuItem);
+    }
+    return checked;
+}
 
 WindowFixture::WindowFixture()
     : store(dir.filePath(QStringLiteral("Brawlscope/Brawlscope.ini")))
 {
+    failOnMissingMenuItems();
 }
 
 WindowFixture::~WindowFixture() = default;
@@ -31,6 +56,7 @@ frmBrowser &WindowFixture::show(WebView *webView)
 HandlerFixture::HandlerFixture(const QHash<QString, QString> &seed)
     : view(new FakeWebView)
 {
+    failOnMissingMenuItems();
     store.values = seed;
     window = std::make_unique<frmBrowser>(BrowserPorts{view, &store, &dialogs, &companion, &shell});
     window->show();

@@ -12,8 +12,12 @@
 
 #include <memory>
 
+/// The engine menu items of window that are checked, in catalogue order.
+QStringList checkedEngineItems(const frmBrowser &window);
+
 /// The real main window on fake ports and a settings store in a temporary
-/// folder. Seed the store before calling create().
+/// folder. Seed the store before calling create(). A name asked of the menu
+/// tree that it does not have fails the test.
 struct WindowFixture
 {
     WindowFixture();
@@ -36,6 +40,7 @@ struct WindowFixture
 /// The real main window on fake ports and a settings store in memory that
 /// records its writes, shown and past its first activation, with the view's
 /// calls and the store's writes cleared: what a handler does is all they hold.
+/// A name asked of the menu tree that it does not have fails the test.
 struct HandlerFixture
 {
     /// Builds the window on a store holding seed ("Section/key" -> value).

@@ -1,5 +1,8 @@
 #include "search/enginecatalogue.h"
 
+#include "comparerows.h"
+#include "expectedengines.h"
+
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -21,84 +24,28 @@ class tst_EngineCatalogue : public QObject
     Q_OBJECT
 
 private slots:
-    void keysInMenuOrder();
-    void searchUrl_data();
-    void searchUrl();
+    void catalogueIsTheExpectedTable();
     void lookup_data();
     void lookup();
     void emptyKeySearchesLikeSearchCom();
     void keywordIsEncoded_data();
     void keywordIsEncoded();
-    void menuAndCaptions_data();
-    void menuAndCaptions();
     void menuColumnsAgree();
 };
 
-void tst_EngineCatalogue::keysInMenuOrder()
+void tst_EngineCatalogue::catalogueIsTheExpectedTable()
 {
-    QStringList keys;
-    for (const EngineEntry &entry : engineCatalogue())
-        keys << entry.key;
-
-    const QStringList expected = {
-        QString(), QStringLiteral("abc"), QStringLiteral("yahoo"), QStringLiteral("excite"),
-        QStringLiteral("google"), QStringLiteral("epilot"), QStringLiteral("search"),
-        QStringLiteral("overture"), QStringLiteral("hotbot"), QStringLiteral("lycos"),
-        QStringLiteral("altavista"), QStringLiteral("dogpile"), QStringLiteral("ask jeeves"),
-        QStringLiteral("cbsnews"), QStringLiteral("foxnews"), QStringLiteral("cnnnews"),
-        QStringLiteral("nbcnews"), QStringLiteral("webcrawler"), QStringLiteral("downloadcom"),
-        QStringLiteral("newscomsearch"), QStringLiteral("yahoonews")};
-    QCOMPARE(keys, expected);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), keys.size());
-}
-
-void tst_EngineCatalogue::searchUrl_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("url");
-    const auto row = [](const char *key, const char *url) {
-        QTest::newRow(*key ? key : "(empty key)") << QString::fromLatin1(key) << QString::fromLatin1(url);
-    };
-    row("", "http://www.search.com/search?channel=1&tag=st.se.fd..sch&q=ufc");
-    row("abc", "http://www.alltheweb.com/search?cat=web&lang=any&query=ufc");
-    row("yahoo", "http://search.yahoo.com/bin/search?p=ufc");
-    row("excite", "http://search.excite.com/search.gw?c=web&search=ufc&onload=");
-    row("google", "http://www.google.com/search?q=ufc");
-    row("epilot", "http://www.epilot.com/searchresults.asp?affid=Ostrakon&keyword=ufc");
-    row("search", "http://www.search.com/search?channel=1&tag=st.se.fd..sch&q=ufc");
-    row("overture",
-        "http://www.overture.com/d/search/;$sessionid$MTRNVLXOBGHEZCAWKDFYRIS?type=home&tm=1&Keywords=ufc");
-    row("hotbot", "http://www.hotbot.com/?query=ufc");
-    row("lycos", "http://search.lycos.com/main/default.asp?lpv=1&loc=searchhp&query=ufc");
-    row("altavista", "http://www.altavista.com/sites/search/web?q=ufc&pg=q&kl=XX");
-    row("dogpile", "http://www.dogpile.com/texis/search?q=ufc&geo=no&fs=web");
-    row("ask jeeves", "http://www.sherdog.com/news/search.asp?n_txt=ufc&n_cat=0");
-    row("cbsnews",
-        "http://search.atomz.com/search/?sp-q=ufc&sp-k=CBS+News&sp-s=1&sp-p=all&sp-a=sp091c5300");
-    row("foxnews",
-        "http://search.foxnews.com/cgi-bin/ss_query?sitenbr=44154048&help=0&sitemap=1&keys=ufc");
-    row("cnnnews",
-        "http://cnn.looksmart.com/r_search?l&izch&qc=&col=cnni&qm=0&st=1&nh=10&rf=1&venue=all"
-        "&keyword=&qp=&search=0&key=ufc");
-    row("nbcnews",
-        "http://search.msn.com/vresults.asp?q=ufc&tballssMSNBC=Go&FORM=MSNBC&RS=CHECKED"
-        "&dom=www.msnbc.msn.com&un=doc&cfg=MSNBC&v=1&co=50&ba=0");
-    row("webcrawler",
-        "http://www.webcrawler.com/d/search/p/webcrawler/index.jhtml;$sessionid$7QX2ZNRM8VBT5HJELKWDS6C"
-        "?c=web&s=ufc");
-    row("downloadcom", "http://www.download.com/3120-20-0.html?qt=ufc&tg=dl-2001");
-    row("newscomsearch", "http://news.search.com/search?tag=st.ne.sr.srch.cnetnews&cat=282&q=ufc");
-    row("yahoonews", "http://news.search.yahoo.com/search/news?p=ufc&c=");
-}
-
-void tst_EngineCatalogue::searchUrl()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, url);
-    const EngineEntry *entry = FindEngine(key);
-    QVERIFY(entry);
-
-    QCOMPARE(BuildSearchUrl(*entry, QStringLiteral("ufc")), url);
+    QStringList rows;
+    QSet<QString> keys;
+    for (const EngineEntry &entry : engineCatalogue()) {
+        rows.append(QStringList{entry.key, orNone(entry.menuItem), QString::number(entry.group),
+                                orNone(entry.selectionCaption), orNone(entry.startCaption), orNone(entry.startCheck),
+                                BuildSearchUrl(entry, QStringLiteral("ufc"))}
+                        .join(QLatin1Char('|')));
+        keys.insert(entry.key);
+    }
+    QCOMPARE(keys.size(), rows.size());
+    compareRows(rows, rowsOf(ExpectedEngineRows));
 }
 
 void tst_EngineCatalogue::lookup_data()
@@ -196,62 +143,6 @@ void tst_EngineCatalogue::keywordIsEncoded()
     const QUrlQuery plainQuery(QUrl(BuildSearchUrl(*entry, QStringLiteral("ufc"))));
     QCOMPARE(query.queryItems().size(), plainQuery.queryItems().size());
     QCOMPARE(query.queryItemValue(param, QUrl::FullyDecoded), keyword);
-}
-
-void tst_EngineCatalogue::menuAndCaptions_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("menuItem");
-    QTest::addColumn<int>("group");
-    QTest::addColumn<QString>("selectionCaption");
-    QTest::addColumn<QString>("startCaption");
-    QTest::addColumn<QString>("startCheck");
-    QTest::newRow("empty key checks Search.com") << QString() << None << 0 << None
-                                                 << QStringLiteral("Search the Internet:")
-                                                 << QStringLiteral("mnusearchcom");
-    QTest::newRow("abc keeps start caption") << QStringLiteral("abc") << QStringLiteral("mnuabc") << 1
-                                             << QStringLiteral("Search All the Web:") << None
-                                             << QStringLiteral("mnuabc");
-    QTest::newRow("epilot spells captions apart")
-        << QStringLiteral("epilot") << QStringLiteral("mnuseekways") << 1
-        << QStringLiteral("Search Epilot:") << QStringLiteral("Search ePilot:")
-        << QStringLiteral("mnuseekways");
-    QTest::newRow("overture has start caption only")
-        << QStringLiteral("overture") << QStringLiteral("mnugotosearch") << 2 << None
-        << QStringLiteral("Search Overture:") << QStringLiteral("mnugotosearch");
-    QTest::newRow("hotbot uses the dogpile item")
-        << QStringLiteral("hotbot") << QStringLiteral("mnudogpile") << 1
-        << QStringLiteral("Search Hotbot:") << QStringLiteral("Search Hotbot:")
-        << QStringLiteral("mnudogpile");
-    QTest::newRow("dogpile has no item and checks nothing")
-        << QStringLiteral("dogpile") << None << 0 << None << None << None;
-    QTest::newRow("ask jeeves searches Sherdog")
-        << QStringLiteral("ask jeeves") << QStringLiteral("mnuaskjeeves") << 1
-        << QStringLiteral("Search Sherdog:") << QStringLiteral("Search Sherdog:")
-        << QStringLiteral("mnuaskjeeves");
-    QTest::newRow("cbsnews in group 2") << QStringLiteral("cbsnews") << QStringLiteral("mnucbsnewssearch")
-                                        << 2 << None << None << QStringLiteral("mnucbsnewssearch");
-    QTest::newRow("webcrawler keeps start caption")
-        << QStringLiteral("webcrawler") << QStringLiteral("mnuwebcrawler") << 1
-        << QStringLiteral("Webcrawler:") << None << QStringLiteral("mnuwebcrawler");
-}
-
-void tst_EngineCatalogue::menuAndCaptions()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, menuItem);
-    QFETCH(int, group);
-    QFETCH(QString, selectionCaption);
-    QFETCH(QString, startCaption);
-    QFETCH(QString, startCheck);
-    const EngineEntry *entry = FindEngine(key);
-    QVERIFY(entry);
-
-    QCOMPARE(orNone(entry->menuItem), menuItem);
-    QCOMPARE(entry->group, group);
-    QCOMPARE(orNone(entry->selectionCaption), selectionCaption);
-    QCOMPARE(orNone(entry->startCaption), startCaption);
-    QCOMPARE(orNone(entry->startCheck), startCheck);
 }
 
 void tst_EngineCatalogue::menuColumnsAgree()

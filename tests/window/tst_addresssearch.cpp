@@ -1,4 +1,5 @@
 #include "browser/addressbox.h"
+#include "expectedengines.h"
 #include "search/enginecatalogue.h"
 #include "windowfixture.h"
 
@@ -24,16 +25,6 @@ QStringList entries(const QComboBox *combo)
 QString defaultButton(const BrowserControls &c)
 {
     return QStringLiteral("%1%2").arg(c.Command1->isDefault() ? "Search" : "", c.Command2->isDefault() ? "Surf" : "");
-}
-
-QStringList checkedEngineItems(const frmBrowser &window)
-{
-    QStringList checked;
-    for (const EngineEntry &entry : engineCatalogue()) {
-        if (entry.menuItem && window.menus().action(QLatin1String(entry.menuItem))->isChecked())
-            checked.append(QLatin1String(entry.menuItem));
-    }
-    return checked;
 }
 
 } // namespace
@@ -218,17 +209,16 @@ void tst_AddressSearch::searchGoesToTheStoredEngine_data()
     QTest::newRow("the hint is searched like any text")
         << Seed{} << "Enter your search keyword here"
         << "http://www.google.com/search?q=Enter%20your%20search%20keyword%20here";
-    QTest::newRow("prefix and suffix") << Seed{{"Home/Engine", "ask jeeves"}} << "Couture"
-                                       << "http://www.sherdog.com/news/search.asp?n_txt=Couture&n_cat=0";
-    QTest::newRow("hidden engine") << Seed{{"Home/Engine", "overture"}} << "x"
-                                   << "http://www.overture.com/d/search/;$sessionid$MTRNVLXOBGHEZCAWKDFYRIS"
-                                      "?type=home&tm=1&Keywords=x";
+    QTest::newRow("prefix and suffix") << Seed{{"Home/Engine", "ask jeeves"}} << "ufc"
+                                       << expectedEngine(QStringLiteral("ask jeeves")).searchForUfc;
+    QTest::newRow("hidden engine") << Seed{{"Home/Engine", "overture"}} << "ufc"
+                                   << expectedEngine(QStringLiteral("overture")).searchForUfc;
     // The keyword stays one query value, whatever it holds.
     QTest::newRow("punctuation and non-ASCII") << Seed{} << "a&b #c+d% é"
                                                << "http://www.google.com/search?q=a%26b%20%23c%2Bd%25%20%C3%A9";
     QTest::newRow("key in another case: nothing") << Seed{{"Home/Engine", "Yahoo"}} << "x" << "";
     QTest::newRow("dogpile searches though no item selects it")
-        << Seed{{"Home/Engine", "dogpile"}} << "x" << "http://www.dogpile.com/texis/search?q=x&geo=no&fs=web";
+        << Seed{{"Home/Engine", "dogpile"}} << "ufc" << expectedEngine(QStringLiteral("dogpile")).searchForUfc;
 }
 
 void tst_AddressSearch::searchGoesToTheStoredEngine()
@@ -263,25 +253,10 @@ void tst_AddressSearch::engineItem_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("caption"); // "" leaves the label as it was
-    QTest::newRow("mnuaskjeeves") << "mnuaskjeeves" << "ask jeeves" << "Search Sherdog:";
-    QTest::newRow("mnugoogle") << "mnugoogle" << "google" << "Search Google:";
-    QTest::newRow("mnuseekways") << "mnuseekways" << "epilot" << "Search Epilot:";
-    QTest::newRow("mnuyahoo") << "mnuyahoo" << "yahoo" << "Search Yahoo:";
-    QTest::newRow("mnuabc") << "mnuabc" << "abc" << "Search All the Web:";
-    QTest::newRow("mnulycos") << "mnulycos" << "lycos" << "Search Lycos:";
-    QTest::newRow("mnudogpile") << "mnudogpile" << "hotbot" << "Search Hotbot:";
-    QTest::newRow("mnusearchcom") << "mnusearchcom" << "search" << "Search.com:";
-    QTest::newRow("mnualtavista") << "mnualtavista" << "altavista" << "Search Alta Vista:";
-    QTest::newRow("mnuexcite") << "mnuexcite" << "excite" << "Search Excite:";
-    QTest::newRow("mnuwebcrawler") << "mnuwebcrawler" << "webcrawler" << "Webcrawler:";
-    QTest::newRow("mnugotosearch") << "mnugotosearch" << "overture" << "";
-    QTest::newRow("mnufoxnewssearch") << "mnufoxnewssearch" << "foxnews" << "";
-    QTest::newRow("mnunewscomsearch") << "mnunewscomsearch" << "newscomsearch" << "";
-    QTest::newRow("mnunbcsearch") << "mnunbcsearch" << "nbcnews" << "";
-    QTest::newRow("mnuyahoonews") << "mnuyahoonews" << "yahoonews" << "";
-    QTest::newRow("mnucbsnewssearch") << "mnucbsnewssearch" << "cbsnews" << "";
-    QTest::newRow("mnucnnnewssearch") << "mnucnnnewssearch" << "cnnnews" << "";
-    QTest::newRow("mnudownloadcom") << "mnudownloadcom" << "downloadcom" << "";
+    for (const ExpectedEngine &engine : expectedEngines()) {
+        if (!engine.menuItem.isEmpty())
+            QTest::newRow(qPrintable(engine.menuItem)) << engine.menuItem << engine.key << engine.selectionCaption;
+    }
 }
 
 void tst_AddressSearch::engineItem()

@@ -1,4 +1,6 @@
 #include "browser/sitetabs.h"
+#include "comparerows.h"
+#include "expectedwindow.h"
 #include "geometry/twips.h"
 #include "search/enginecatalogue.h"
 #include "windowfixture.h"
@@ -18,82 +20,7 @@
 
 namespace {
 
-// The menu tree as the user must see it: level|name|caption|shown.
-const char *const ExpectedMenuTree[] = {
-    "1|mnufile|File|1",
-    "2|mnusetmypage|&Set My Home Page|1",
-    "2|mnuseph|-|1",
-    "2|mnuopen|Open|1",
-    "2|mnusave|Save|1",
-    "2|mnusav|-|1",
-    "2|mnuiefavorites|IE Favorites|1",
-    "2|mnuaddtoiefavorites|Add to IE Favorites|1",
-    "2|mnusepp|-|1",
-    "2|mnuprintpreview|Print Preview|1",
-    "2|mnuprint|Print |1",
-    "2|mnusepset|-|1",
-    "2|mnuchangecolorscheme|Change color scheme|1",
-    "3|mnuaddressbar|Address Bar|1",
-    "4|mnuchangefontcoloraddressbar|Change Font Color|1",
-    "4|mnuchangebackgroundcoloraddressbar|Change Background Color|1",
-    "3|mnusearchbox|Search Box|1",
-    "4|mnuchangefontcolorsearchbox|Change Font Color|1",
-    "4|mnuchangebackgroundcolorsearchbox|Change Background Color|1",
-    "2|mnusepieprop|-|1",
-    "2|mnuinternetproperties|Internet Properties|1",
-    "2|mnusepcustomizexit|-|1",
-    "2|mnuexit|E&xit|1",
-    "1|nflcom|UFC.tv|1",
-    "1|mnupride|PRIDE|1",
-    "1|mnunflforum|Mixed Martial Arts Forums|1",
-    "2|mmasherdog|Sherdog Forum|1",
-    "2|mnuserpdfadf|-|1",
-    "2|mnnmmaweeklyforum|MMAWeekly Forum|1",
-    "2|mnusepdfkajodfjfff|-|1",
-    "2|mnuultimate|The Ultimate Fighter Forum|1",
-    "1|mnuintegratedsearchengine|Integrated &Search Engine|1",
-    "2|mnuaskjeeves|Sherdog Search|1",
-    "2|mnuserfsadiaf|-|1",
-    "2|mnugoogle|Google|1",
-    "2|mnusgoogsep|-|1",
-    "2|mnuseekways|ePilot|1",
-    "2|mnusepespn|-|1",
-    "2|mnuyahoo|Yahoo|1",
-    "2|mnusepallth|-|1",
-    "2|mnuabc|All The Web|1",
-    "2|mnuhotballsep|-|1",
-    "2|mnulycos|Lycos|1",
-    "2|mnulyscospe|-|1",
-    "2|mnudogpile|HotBot|1",
-    "2|mnusephotbo|-|1",
-    "2|mnusearchcom|Search.com|1",
-    "2|mnusepalt|-|1",
-    "2|mnualtavista|Alta Vista|1",
-    "2|mnusexpex|-|1",
-    "2|mnuexcite|Excite|1",
-    "2|mnusepsove|-|1",
-    "2|mnuwebcrawler|WebCrawler|1",
-    "2|mnugotosearch|Overture|0",
-    "2|mnusepnews|-|0",
-    "2|mnufoxnewssearch|Fox News Search|0",
-    "2|mnunewscomsearch|News.com Search|0",
-    "2|mnunbcsearch|MSNBC News Search|0",
-    "2|mnuyahoonews|ESPN Search|0",
-    "2|mnucbsnewssearch|CBS News Search|0",
-    "2|mnucnnnewssearch|CNN News Search|0",
-    "2|mnusepdown|-|0",
-    "2|mnudownloadcom|Download.com|0",
-    "1|mnueditmyfavorites|&Edit My Favorite Buttons|1",
-    "2|mnu1|&1|1", "2|mnu2|&2|1", "2|mnu3|&3|1", "2|mnu4|&4|1", "2|mnu5|&5|1",
-    "2|mnu6|&6|1", "2|mnu7|&7|1", "2|mnu8|&8|1", "2|mnu9|&9|1", "2|mnu10|1&0|1",
-    "1|mnufavoritebuttons|&Favorite Buttons|1",
-    "2|mnuf1|&1|1", "2|mnuf2|&2|1", "2|mnuf3|&3|1", "2|mnuf4|&4|1", "2|mnuf5|&5|1",
-    "2|mnuf6|&6|1", "2|mnuf7|&7|1", "2|mnuf8|&8|1", "2|mnuf9|&9|1", "2|mnuf10|1&0|1",
-    "1|mnua|&Help|1",
-    "2|mnuaboutbrawlscope|&About Brawlscope|1",
-};
-
-/// The menu tree as built, flattened in display order in the same form.
+/// The menu tree as built, flattened in display order in the form of ExpectedMenuTree.
 QStringList flattenMenus(const QWidget *owner, int level)
 {
     QStringList rows;
@@ -123,14 +50,11 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void menuTree_data();
     void menuTree();
     void menuBarCommandsHaveNoSubmenu();
     void everyNameTheHandlersUseIsInTheTree();
-    void toolbarButtons_data();
     void toolbarButtons();
     void initialState();
-    void controlsAtDesignPlaces_data();
     void controlsAtDesignPlaces();
     void everythingHasAnAccessibleName();
     void screenReaderHearsWhatIsShown();
@@ -140,27 +64,10 @@ private slots:
     void newPanelTextLeavesTheBarAlone();
 };
 
-void tst_MainWindow::menuTree_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("expected");
-    int row = 0;
-    for (const char *expected : ExpectedMenuTree) {
-        const QString line = QString::fromUtf8(expected);
-        QTest::newRow(qPrintable(QString::number(row) + QLatin1Char(' ') + line.section(QLatin1Char('|'), 1, 1)))
-            << row << line;
-        ++row;
-    }
-}
-
 void tst_MainWindow::menuTree()
 {
-    QFETCH(int, row);
-    QFETCH(QString, expected);
     WindowFixture fixture;
-    const QStringList built = flattenMenus(fixture.create().menuBar(), 1);
-    QCOMPARE(built.size(), qsizetype(std::size(ExpectedMenuTree)));
-    QCOMPARE(built.at(row), expected);
+    compareRows(flattenMenus(fixture.create().menuBar(), 1), rowsOf(ExpectedMenuTree));
 }
 
 void tst_MainWindow::menuBarCommandsHaveNoSubmenu()
@@ -206,43 +113,20 @@ void tst_MainWindow::everyNameTheHandlersUseIsInTheTree()
         QVERIFY2(menus.contains(name), qPrintable(name));
 }
 
-void tst_MainWindow::toolbarButtons_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("tooltip");
-    const char *const keys[] = {"back", "forward", "stop", "refresh", nullptr, nullptr, "home",
-                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-    const char *const tooltips[] = {"Back", "Forward", "Stop", "Refresh", nullptr, nullptr, "Home",
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    "My favorite site", "My 2nd favorite site", "My 3rd favorite site",
-                                    "My 4th favorite site", "My 5th favorite site", "My 6th favorite site",
-                                    "My 7th favorite site", "My 8th favorite site", "My 9th favorite site",
-                                    "My 10th favorite site"};
-    for (int i = 0; i < 23; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("button %1").arg(i + 1)))
-            << i + 1 << QString::fromLatin1(keys[i]) << QString::fromLatin1(tooltips[i]);
-}
-
 void tst_MainWindow::toolbarButtons()
 {
-    QFETCH(int, index);
-    QFETCH(QString, key);
-    QFETCH(QString, tooltip);
     WindowFixture fixture;
-    QToolBar *toolbar = fixture.create().controls().Toolbar1;
-    QCOMPARE(toolbar->actions().size(), 23);
-    QAction *button = toolbarButton(toolbar, index);
-    if (key.isEmpty()) {
-        QVERIFY(button->isSeparator());
-        return;
+    QStringList built;
+    for (const QAction *button : fixture.create().controls().Toolbar1->actions()) {
+        if (button->isSeparator()) {
+            built.append(QStringLiteral("-"));
+            continue;
+        }
+        built.append(QStringList{button->objectName(), button->toolTip(), button->text()}.join(QLatin1Char('|')));
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        QVERIFY2(button->data().toString().isEmpty(), qPrintable(button->objectName()));
     }
-    QCOMPARE(button->objectName(), key);
-    QCOMPARE(button->toolTip(), tooltip);
-    QCOMPARE(button->data().toString(), QString());
-    QVERIFY(!button->icon().isNull());
-    QCOMPARE(button->text(), index == 1 ? QStringLiteral(" ") : QString());
+    compareRows(built, rowsOf(ExpectedToolbar));
 }
 
 void tst_MainWindow::initialState()
@@ -275,36 +159,31 @@ void tst_MainWindow::initialState()
     QCOMPARE(client, QSize(Twips::toPixels(17160), Twips::toPixels(12030)));
 }
 
-void tst_MainWindow::controlsAtDesignPlaces_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::newRow("Command2") << "Command2" << QRect(11160, 720, 735, 375);
-    QTest::newRow("Command1") << "Command1" << QRect(4680, 720, 1215, 375);
-    QTest::newRow("Text1") << "Text1" << QRect(2160, 720, 2415, 315);
-    QTest::newRow("Combo1") << "Combo1" << QRect(6960, 720, 4095, 315);
-    QTest::newRow("Label2") << "Label2" << QRect(6000, 720, 1095, 255);
-    QTest::newRow("Label1") << "Label1" << QRect(120, 720, 2055, 255);
-    QTest::newRow("UCmoreToolbar") << "UCmoreToolbar" << QRect(0, 1560, 19200, 390);
-    // Picture1, the web view and the tab strip start at their design places;
-    // the layout then stretches them to the window.
-    QTest::newRow("TabStrip1 place") << "TabStrip1" << QRect(0, 1200, -1, 375);
-    QTest::newRow("Picture1 place") << "Picture1" << QRect(0, 1980, -1, -1);
-}
-
 void tst_MainWindow::controlsAtDesignPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
+    // Picture1, the web view and the tab strip start at their design places;
+    // the layout then stretches them to the window ("*").
+    const auto row = [](const QString &name, int x, int y, const QString &width, const QString &height) {
+        return QStringLiteral("%1 at %2,%3 size %4x%5").arg(name).arg(x).arg(y).arg(width, height);
+    };
+    const auto designed = [](int twips) {
+        return twips < 0 ? QStringLiteral("*") : QString::number(Twips::toPixels(twips));
+    };
     WindowFixture fixture;
-    auto *control = fixture.create().findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->x(), Twips::toPixels(twips.x()));
-    QCOMPARE(control->y(), Twips::toPixels(twips.y()));
-    if (twips.width() >= 0)
-        QCOMPARE(control->width(), Twips::toPixels(twips.width()));
-    if (twips.height() >= 0)
-        QCOMPARE(control->height(), Twips::toPixels(twips.height()));
+    const frmBrowser &window = fixture.create();
+    QStringList built;
+    QStringList expected;
+    for (const ExpectedPlace &place : ExpectedPlaces) {
+        const QString name = QLatin1String(place.name);
+        expected.append(row(name, Twips::toPixels(place.x), Twips::toPixels(place.y), designed(place.width),
+                            designed(place.height)));
+        const auto *control = window.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        built.append(row(name, control->x(), control->y(),
+                         place.width < 0 ? QStringLiteral("*") : QString::number(control->width()),
+                         place.height < 0 ? QStringLiteral("*") : QString::number(control->height())));
+    }
+    compareRows(built, expected);
 }
 
 void tst_MainWindow::everythingHasAnAccessibleName()

@@ -1,4 +1,5 @@
 #include "browser/sitetabs.h"
+#include "expectedengines.h"
 #include "geometry/twips.h"
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
@@ -22,29 +23,10 @@ using Settings = QList<std::pair<QString, QString>>; // "Section/key" -> value
 
 namespace {
 
-const QStringList EngineItems = {
-    QStringLiteral("mnuaskjeeves"), QStringLiteral("mnugoogle"), QStringLiteral("mnuseekways"),
-    QStringLiteral("mnuyahoo"), QStringLiteral("mnuabc"), QStringLiteral("mnulycos"),
-    QStringLiteral("mnudogpile"), QStringLiteral("mnusearchcom"), QStringLiteral("mnualtavista"),
-    QStringLiteral("mnuexcite"), QStringLiteral("mnuwebcrawler"), QStringLiteral("mnugotosearch"),
-    QStringLiteral("mnufoxnewssearch"), QStringLiteral("mnunewscomsearch"), QStringLiteral("mnunbcsearch"),
-    QStringLiteral("mnuyahoonews"), QStringLiteral("mnucbsnewssearch"), QStringLiteral("mnucnnnewssearch"),
-    QStringLiteral("mnudownloadcom")};
-
 void seed(WindowFixture &fixture, const Settings &settings)
 {
     for (const auto &[path, value] : settings)
         fixture.store.saveSetting(path.section(QLatin1Char('/'), 0, 0), path.section(QLatin1Char('/'), 1), value);
-}
-
-QStringList checkedEngineItems(const frmBrowser &window)
-{
-    QStringList checked;
-    for (const QString &name : EngineItems) {
-        if (window.menus().action(name)->isChecked())
-            checked.append(name);
-    }
-    return checked;
 }
 
 QStringList comboEntries(const QComboBox *combo)
@@ -91,29 +73,32 @@ void tst_WindowLoad::restoresStoredState_data()
 
     const QString design = QStringLiteral("Search the Internet:");
     const QString home = SettingsKeys::DefaultHomeAddress;
-    QTest::newRow("empty store") << Settings{} << QStringList{"mnugoogle"} << "Search Google:" << ""
-                                 << home << QStringList{""};
-    QTest::newRow("engine abc keeps the design label")
-        << Settings{{"Home/Engine", "abc"}} << QStringList{"mnuabc"} << design << "" << home << QStringList{""};
-    QTest::newRow("engine dogpile marks nothing")
-        << Settings{{"Home/Engine", "dogpile"}} << QStringList{} << design << "" << home << QStringList{""};
-    QTest::newRow("empty engine key marks the portal")
-        << Settings{{"Home/Engine", ""}} << QStringList{"mnusearchcom"} << design << "" << home << QStringList{""};
+    // With no engine stored, the window searches with Google.
+    const ExpectedEngine google = expectedEngine(QStringLiteral("google"));
+    const QStringList googleChecked{google.startCheck};
+    const QString googleLabel = google.startCaption;
+    const auto storedEngine = [&](const char *name, const QString &key) {
+        const ExpectedEngine engine = expectedEngine(key);
+        QTest::newRow(name) << Settings{{"Home/Engine", key}}
+                            << (engine.startCheck.isEmpty() ? QStringList{} : QStringList{engine.startCheck})
+                            << (engine.startCaption.isEmpty() ? design : engine.startCaption) << "" << home
+                            << QStringList{""};
+    };
+    QTest::newRow("empty store") << Settings{} << googleChecked << googleLabel << "" << home << QStringList{""};
+    storedEngine("engine abc keeps the design label", QStringLiteral("abc"));
+    storedEngine("engine dogpile marks nothing", QStringLiteral("dogpile"));
+    storedEngine("empty engine key marks the portal", QStringLiteral(""));
     QTest::newRow("unknown engine key")
         << Settings{{"Home/Engine", "Google"}} << QStringList{} << design << "" << home << QStringList{""};
-    QTest::newRow("group 2 engine gets its start caption")
-        << Settings{{"Home/Engine", "overture"}} << QStringList{"mnugotosearch"} << "Search Overture:" << ""
-        << home << QStringList{""};
-    QTest::newRow("epilot start caption")
-        << Settings{{"Home/Engine", "epilot"}} << QStringList{"mnuseekways"} << "Search ePilot:" << "" << home
-        << QStringList{""};
-    QTest::newRow("home page x") << Settings{{"Home/Address", "x"}} << QStringList{"mnugoogle"}
-                                 << "Search Google:" << "x" << "x" << QStringList{""};
-    QTest::newRow("empty home page") << Settings{{"Home/Address", ""}} << QStringList{"mnugoogle"}
-                                     << "Search Google:" << "" << "" << QStringList{""};
+    storedEngine("group 2 engine gets its start caption", QStringLiteral("overture"));
+    storedEngine("epilot start caption", QStringLiteral("epilot"));
+    QTest::newRow("home page x") << Settings{{"Home/Address", "x"}} << googleChecked << googleLabel << "x" << "x"
+                                 << QStringList{""};
+    QTest::newRow("empty home page") << Settings{{"Home/Address", ""}} << googleChecked << googleLabel << "" << ""
+                                     << QStringList{""};
     QTest::newRow("remembered address")
-        << Settings{{"MRURL/0", " http://www.sherdog.com/ "}, {"MRURL/1", "never read"}}
-        << QStringList{"mnugoogle"} << "Search Google:" << "" << home << QStringList{" http://www.sherdog.com/ "};
+        << Settings{{"MRURL/0", " http://www.sherdog.com/ "}, {"MRURL/1", "never read"}} << googleChecked
+        << googleLabel << "" << home << QStringList{" http://www.sherdog.com/ "};
 }
 
 void tst_WindowLoad::restoresStoredState()
