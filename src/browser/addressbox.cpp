@@ -1,5 +1,6 @@
 #include "browser/addressbox.h"
 
+#include "browser/addressboxedit.h"
 #include "ports/dialogs.h"
 #include "ports/settingsstore.h"
 #include "ports/webview.h"
@@ -24,12 +25,14 @@ QString AddressBox::hiddenPhrase()
     return QStringLiteral("Tsxqvpl ck nfi zfsi");
 }
 
-AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, WebView *view,
-                       SettingsStore *store, Dialogs *dialogs, QObject *parent)
+AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2,
+                       AddressBoxEdit *addressEdit, WebView *view, SettingsStore *store, Dialogs *dialogs,
+                       QObject *parent)
     : QObject(parent)
     , m_combo(Combo1)
     , m_search(Command1)
     , m_surf(Command2)
+    , m_addressEdit(addressEdit)
     , m_view(view)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -63,6 +66,8 @@ void AddressBox::Combo1_Click()
         m_dialogs->messageBox(QStringLiteral("hell yeah"), QStringLiteral("Brawlscope"));
         return;
     }
+    // Surfing hands the box back to the page's events.
+    m_addressEdit->endEdit();
     if (!m_view->navigate(text))
         return;
     m_combo->addItem(text);
@@ -84,8 +89,10 @@ void AddressBox::Combo1_GotFocus()
 void AddressBox::Combo1_KeyPress(int keyAscii)
 {
     m_search->setDefault(false);
-    if (keyAscii == EnterCode)
+    if (keyAscii == EnterCode) {
+        m_addressEdit->endEdit();
         m_view->navigate(m_combo->currentText());
+    }
 }
 
 void AddressBox::routeEnter()
@@ -121,6 +128,10 @@ bool AddressBox::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             routeEnter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            m_addressEdit->restorePageAddress(m_view->locationURL());
             return true;
         }
         if (!key->text().isEmpty())

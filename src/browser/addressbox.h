@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class AddressBoxEdit;
 class Dialogs;
 class QComboBox;
 class QPushButton;
@@ -11,7 +12,8 @@ class WebView;
 /// The address box Combo1 and its "Surf" button Command2: choosing an
 /// address visits it, appends it to the box's list and remembers it as the
 /// last address. While the address box has the focus, Command2 holds the
-/// window's default-button role and Enter surfs.
+/// window's default-button role and Enter surfs; Escape brings back the
+/// page's address.
 class AddressBox : public QObject
 {
     Q_OBJECT
@@ -20,9 +22,10 @@ public:
     static QString hiddenPhrase();
 
     /// Serves Combo1 and Command2; Command1 is the search button that hands
-    /// the default role back and forth with Command2.
-    AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, WebView *view,
-               SettingsStore *store, Dialogs *dialogs, QObject *parent);
+    /// the default role back and forth with Command2; surfing and Escape end
+    /// the user's edit in addressEdit.
+    AddressBox(QComboBox *Combo1, QPushButton *Command1, QPushButton *Command2, AddressBoxEdit *addressEdit,
+               WebView *view, SettingsStore *store, Dialogs *dialogs, QObject *parent);
 
     /// Puts the remembered address into the box's list (not into its text).
     void restoreHistory();
@@ -47,6 +50,7 @@ private:
     QComboBox *m_combo;
     QPushButton *m_search;
     QPushButton *m_surf;
+    AddressBoxEdit *m_addressEdit;
     WebView *m_view;
     SettingsStore *m_store;
     Dialogs *m_dialogs;

@@ -1,6 +1,7 @@
 #include "browser/frmbrowser.h"
 
 #include "browser/addressbox.h"
+#include "browser/addressboxedit.h"
 #include "browser/colourcommands.h"
 #include "browser/documentcommands.h"
 #include "browser/favouriteslots.h"
@@ -90,11 +91,13 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     buildControls();
     const BrowserControls &c = m_controls;
     WebView *view = c.WebBrowser1;
-    m_pageEvents = new PageEvents(c, this, this);
+    auto *addressEdit = new AddressBoxEdit(c.Combo1, this);
+    m_pageEvents = new PageEvents(c, addressEdit, this, this);
     m_siteTabs = new SiteTabs(c.TabStrip1, view, m_menus, this);
     m_engineMenu = new EngineMenu(m_ports.store, c.Label1, m_menus, this);
     m_homePage = new HomePage(m_siteTabs, m_menus, m_ports.store, m_ports.dialogs, this);
-    m_addressBox = new AddressBox(c.Combo1, c.Command1, c.Command2, view, m_ports.store, m_ports.dialogs, this);
+    m_addressBox = new AddressBox(c.Combo1, c.Command1, c.Command2, addressEdit, view, m_ports.store,
+                                  m_ports.dialogs, this);
     m_searchBox = new SearchBox(c.Text1, c.Command1, c.Command2, view, m_ports.store, this);
     m_favourites = new FavouriteSlots(c.Toolbar1, m_menus, view, m_ports.store, m_ports.dialogs, this);
     m_toolbarCommands = new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);

@@ -26,6 +26,19 @@ QByteArray page(const char *title, const QByteArray &body = {})
     return htmlPage(title, body, "margin:0");
 }
 
+/// A page of about 200 KB, which keeps the engine busy well after its title
+/// is shown.
+QByteArray heavyPage(const char *title)
+{
+    QByteArray body;
+    while (body.size() < 200 * 1024)
+        body += "<p>Round by round: jab, cross, hook, takedown, ground and pound, submission attempt.</p>\n";
+    return page(title, body);
+}
+
+/// The number of addresses typed one after the other in the heavy-page test.
+constexpr int TypedPages = 8;
+
 /// A large target at the top left of the page, so a click near the corner hits it.
 constexpr char TargetStyle[] = "style=\"display:block;width:500px;height:200px;font-size:60px\"";
 
@@ -56,6 +69,7 @@ private slots:
     void newWindowRequestsOpenInTheSameView_data();
     void newWindowRequestsOpenInTheSameView();
     void scriptTitleChangeLeavesTypingAlone();
+    void addressesTypedWhilePagesLoadAreVisitedAsTyped();
     void hostileTypedAddresses_data();
     void hostileTypedAddresses();
 
@@ -94,6 +108,8 @@ void tst_Browsing::initTestCase()
                              + ">Open card</button>"));
     m_pages.setPage(QStringLiteral("/script.html"), page("Script opening a window"));
     m_pages.setPage(QStringLiteral("/retitle.html"), page("Inbox"));
+    for (int n = 1; n <= TypedPages; ++n)
+        m_pages.setPage(QStringLiteral("/t/%1").arg(n), heavyPage(qPrintable(QStringLiteral("Card %1").arg(n))));
 }
 
 void tst_Browsing::init()
@@ -283,6 +299,33 @@ void tst_Browsing::scriptTitleChangeLeavesTypingAlone()
                               5000);
     QCOMPARE(combo->currentText(), QStringLiteral("typing here"));
     QCOMPARE(m_view->locationURL(), address("/retitle.html"));
+}
+
+void tst_Browsing::addressesTypedWhilePagesLoadAreVisitedAsTyped()
+{
+    // Regression: the late events of a loading page rewrote the address box
+    // while the user typed the next address, which was then visited as
+    // "http://…/t/2http://…/t/1".
+    QComboBox *combo = controls().Combo1;
+    QStringList typed;
+    for (int n = 1; n <= TypedPages; ++n) {
+        const QString target = m_pages.url(QStringLiteral("/t/%1").arg(n)).toString();
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        // A few milliseconds per key, so the page's events come mid-typing.
+        QTest::keyClicks(combo, target, Qt::NoModifier, 3);
+        QCOMPARE(combo->currentText(), target);
+        QTest::keyClick(combo, Qt::Key_Return);
+        typed.append(target);
+        // The next address is typed as soon as this page's title is shown.
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window->windowTitle(), QStringLiteral("Brawlscope - Card %1").arg(n),
+                                  10000);
+    }
+    QStringList visited = m_pages.requestedUrls();
+    visited.removeIf([](const QString &url) { return !url.contains(QStringLiteral("/t/")); });
+    QCOMPARE(visited, typed);
+    QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), typed.constLast(), 10000);
 }
 
 void tst_Browsing::hostileTypedAddresses_data()
