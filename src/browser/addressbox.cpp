@@ -115,6 +115,10 @@ bool AddressBox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         Combo1_GotFocus();
         break;
+    case QEvent::Wheel:
+        // The closed box would pick the next entry and surf to it: the wheel
+        // passing over the box must not navigate. The open list still scrolls.
+        return true;
     case QEvent::FocusOut:
         // Leaving the box with a text that equals a list entry makes the
         // combo box report that entry as picked; leaving must not surf.

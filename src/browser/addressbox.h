@@ -13,7 +13,7 @@ class WebView;
 /// address visits it, appends it to the box's list and remembers it as the
 /// last address. While the address box has the focus, Command2 holds the
 /// window's default-button role and Enter surfs; Escape brings back the
-/// page's address.
+/// page's address. The wheel over the closed box does nothing.
 class AddressBox : public QObject
 {
     Q_OBJECT

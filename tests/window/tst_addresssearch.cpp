@@ -2,11 +2,13 @@
 #include "search/enginecatalogue.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 using Seed = QHash<QString, QString>;
 
@@ -64,6 +66,8 @@ private slots:
     void refusedAddressIsNeitherListedNorRemembered();
     void pickingAnEntryVisitsItAgain();
     void leavingTheBoxNeverSurfs();
+    void wheelOverTheClosedBoxNeverSurfs_data();
+    void wheelOverTheClosedBoxNeverSurfs();
     void defaultRoleFollowsTheFocus();
     void typingSurvivesLatePageEvents_data();
     void typingSurvivesLatePageEvents();
@@ -160,6 +164,46 @@ void tst_AddressSearch::leavingTheBoxNeverSurfs()
     QTRY_VERIFY(c.Text1->hasFocus());
     QVERIFY(fixture.view->calls.isEmpty());
     QVERIFY(fixture.store.writes.isEmpty());
+}
+
+void tst_AddressSearch::wheelOverTheClosedBoxNeverSurfs_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notch"); // the wheel's angle delta
+    QTest::newRow("unfocused, towards the user") << false << -120;
+    QTest::newRow("unfocused, away from the user") << false << 120;
+    QTest::newRow("focused, towards the user") << true << -120;
+    QTest::newRow("focused, away from the user") << true << 120;
+}
+
+void tst_AddressSearch::wheelOverTheClosedBoxNeverSurfs()
+{
+    // Regression: one notch picked the next entry of the list and surfed to
+    // it, overwriting the remembered address; right after start that was the
+    // remembered address itself.
+    QFETCH(bool, focused);
+    QFETCH(int, notch);
+    HandlerFixture fixture({{"MRURL/0", "http://www.sherdog.com/"}});
+    const BrowserControls &c = fixture.controls();
+    c.Combo1->addItem(QStringLiteral("http://www.ufc.tv"));
+    c.Combo1->addItem(QStringLiteral("http://www.mmaweekly.com/"));
+    c.Combo1->setCurrentIndex(1); // an entry on either side
+    c.Combo1->setEditText(QStringLiteral("typed"));
+    if (focused) {
+        c.Combo1->setFocus();
+        QTRY_VERIFY(c.Combo1->hasFocus());
+    }
+    // The line edit is what lies under the pointer; the box gets the wheel from it.
+    for (QWidget *under : {static_cast<QWidget *>(c.Combo1->lineEdit()), static_cast<QWidget *>(c.Combo1)}) {
+        const QPointF centre = QRectF(under->rect()).center();
+        QWheelEvent wheel(centre, under->mapToGlobal(centre), {}, QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    }
+    QVERIFY(fixture.view->calls.isEmpty());
+    QVERIFY(fixture.store.writes.isEmpty());
+    QCOMPARE(c.Combo1->currentText(), QStringLiteral("typed"));
+    QCOMPARE(entries(c.Combo1), (QStringList{"http://www.sherdog.com/", "http://www.ufc.tv", "http://www.mmaweekly.com/"}));
 }
 
 void tst_AddressSearch::defaultRoleFollowsTheFocus()
