@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class AddressBox;
 class CentredWindow;
 class ColourCommands;
@@ -21,6 +23,7 @@ class SearchBox;
 class ShellUIHelper;
 class SiteTabs;
 class SystemFavourites;
+class TabOrder;
 class ToolbarCommands;
 class WindowUnload;
 
@@ -63,6 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -91,6 +95,7 @@ private:
     DocumentCommands *m_documents = nullptr;
     WindowUnload *m_unload = nullptr;
     CentredWindow *m_centring = nullptr;
+    std::unique_ptr<TabOrder> m_tabOrder;
     QPointer<frmAbout> m_about;
     ShellUIHelper *m_shellHelper = nullptr;
     bool m_loaded = false;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -70,6 +72,7 @@ private slots:
     void newWindowRequestsOpenInTheSameView();
     void scriptTitleChangeLeavesTypingAlone();
     void addressesTypedWhilePagesLoadAreVisitedAsTyped();
+    void tabGoesRoundTheWindowBothWays();
     void hostileTypedAddresses_data();
     void hostileTypedAddresses();
 
@@ -82,6 +85,9 @@ private:
     bool press(const char *key);
     /// The value of script on the page shown, or an invalid QVariant.
     QVariant evaluate(const QString &script);
+    /// The control holding the focus by its name, or "page " and the id of
+    /// the page's element holding it.
+    QString focusedStop();
     void expectPageShown(const QString &title, const QString &address);
 
     LoopbackHttpServer *m_proxy;
@@ -108,6 +114,8 @@ void tst_Browsing::initTestCase()
                              + ">Open card</button>"));
     m_pages.setPage(QStringLiteral("/script.html"), page("Script opening a window"));
     m_pages.setPage(QStringLiteral("/retitle.html"), page("Inbox"));
+    m_pages.setPage(QStringLiteral("/links.html"),
+                    page("Two links", "<a id=first href=\"/a.html\">A</a> <a id=second href=\"/b.html\">B</a>"));
     for (int n = 1; n <= TypedPages; ++n)
         m_pages.setPage(QStringLiteral("/t/%1").arg(n), heavyPage(qPrintable(QStringLiteral("Card %1").arg(n))));
 }
@@ -326,6 +334,53 @@ void tst_Browsing::addressesTypedWhilePagesLoadAreVisitedAsTyped()
     visited.removeIf([](const QString &url) { return !url.contains(QStringLiteral("/t/")); });
     QCOMPARE(visited, typed);
     QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), typed.constLast(), 10000);
+}
+
+QString tst_Browsing::focusedStop()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        return QStringLiteral("nothing");
+    if (m_view->isAncestorOf(focused)) {
+        return QStringLiteral("page ")
+            + evaluate(QStringLiteral("document.activeElement ? document.activeElement.id : ''")).toString();
+    }
+    // The address box's line edit stands for the box.
+    QWidget *control = focused->focusProxy() ? focused->focusProxy() : focused;
+    return control->objectName();
+}
+
+void tst_Browsing::tabGoesRoundTheWindowBothWays()
+{
+    // Regression: the engine's page surface sat at the end of the window's
+    // Tab chain, so Tab from the page's last link went back to the search
+    // box: the site tabs and the toolbar came only with Shift+Tab.
+    QVERIFY(load("/links.html"));
+    QStringList round{"Text1", "Command1", "Combo1", "Command2", "page first", "page second", "TabStrip1",
+                      "back", "forward", "stop", "refresh", "home"};
+    for (const char *slot : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"})
+        round.append(QLatin1String(slot));
+    round.append(QStringLiteral("Text1"));
+
+    controls().Text1->setFocus();
+    QTRY_COMPARE(focusedStop(), QStringLiteral("Text1"));
+    // The page's own focus moves asynchronously: wait for each move.
+    const auto walk = [this](const QStringList &expected, Qt::KeyboardModifiers modifiers) {
+        QStringList reached{focusedStop()};
+        for (qsizetype press = 1; press < expected.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            const QString before = reached.constLast();
+            if (!QTest::qWaitFor([&] { return focusedStop() != before; }, 3000))
+                break;
+            reached.append(focusedStop());
+        }
+        return reached;
+    };
+    QCOMPARE(walk(round, Qt::NoModifier), round);
+    QStringList back = round;
+    std::reverse(back.begin(), back.end());
+    // Shift+Tab enters the page at its last link.
+    QCOMPARE(walk(back, Qt::ShiftModifier), back);
 }
 
 void tst_Browsing::hostileTypedAddresses_data()
