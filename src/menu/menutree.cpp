@@ -118,9 +118,12 @@ MenuTree::MenuTree(QMenuBar *bar)
             menu->setAccessibleName(plainCaption(caption));
             action = menu->menuAction();
             menus.append(menu);
+        } else if (caption == QLatin1String("-")) {
+            // A separator line only: styles draw a separator's text beside it.
+            action = new QAction(owner);
+            action->setSeparator(true);
         } else {
             action = new QAction(caption, owner);
-            action->setSeparator(caption == QLatin1String("-"));
         }
         action->setObjectName(name);
         action->setVisible(item.flag == MenuItem::Shown);

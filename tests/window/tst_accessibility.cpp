@@ -198,8 +198,11 @@ QStringList inspect(Window window, const Check &check)
         return whileModal([&] { dialogs.addFavourite(QStringLiteral("Fight news"), QStringLiteral("http://127.0.0.1/")); },
                           check);
     case Window::MessageBox:
-        return whileModal([&] { dialogs.messageBox(QStringLiteral("Cannot go back."), QStringLiteral("Brawlscope")); },
-                          check);
+        // The capture message, titled by a page whose title holds "[*]".
+        return whileModal([&] {
+            dialogs.messageBox(QStringLiteral("You added http://127.0.0.1/ to favorite button 1."),
+                               QStringLiteral("Fight [*] night was added to your favorites"));
+        }, check);
     case Window::Confirmation:
         return whileModal([&] { dialogs.confirm(QStringLiteral("Replace it?"), QStringLiteral("Favorites")); }, check);
     case Window::InputBox:
@@ -224,6 +227,8 @@ private slots:
     void everyControlHasAName();
     void everyInputIsReachableByTab_data() { windows(); }
     void everyInputIsReachableByTab();
+    void everyWindowIsAnnouncedAsAWindowByItsCaption_data() { windows(); }
+    void everyWindowIsAnnouncedAsAWindowByItsCaption();
     void toolbarButtonsWorkFromTheKeyboard_data();
     void toolbarButtonsWorkFromTheKeyboard();
     void keyOnAFocusedControl_data();
@@ -236,13 +241,14 @@ private:
 void tst_Accessibility::windows()
 {
     QTest::addColumn<Window>("window");
-    QTest::newRow("main window") << Window::Main;
-    QTest::newRow("splash") << Window::Splash;
-    QTest::newRow("About") << Window::About;
-    QTest::newRow("add favourite") << Window::AddFavourite;
-    QTest::newRow("message box") << Window::MessageBox;
-    QTest::newRow("confirmation") << Window::Confirmation;
-    QTest::newRow("input box") << Window::InputBox;
+    QTest::addColumn<QString>("caption"); // as shown; the splash shows its name instead of a title bar
+    QTest::newRow("main window") << Window::Main << "Brawlscope";
+    QTest::newRow("splash") << Window::Splash << "Brawlscope";
+    QTest::newRow("About") << Window::About << "About Brawlscope";
+    QTest::newRow("add favourite") << Window::AddFavourite << "Add to IE Favorites";
+    QTest::newRow("message box") << Window::MessageBox << "Fight [*] night was added to your favorites";
+    QTest::newRow("confirmation") << Window::Confirmation << "Favorites";
+    QTest::newRow("input box") << Window::InputBox << "Favorite";
 }
 
 void tst_Accessibility::everyControlHasAName()
@@ -257,6 +263,29 @@ void tst_Accessibility::everyInputIsReachableByTab()
     QFETCH(Window, window);
     const QStringList unreachable = inspect(window, unreachableByTab);
     QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral("; "))));
+}
+
+void tst_Accessibility::everyWindowIsAnnouncedAsAWindowByItsCaption()
+{
+    // Regression: the About window and the splash were announced as
+    // fillers, and a message box's title lost a "[*]" it held.
+    QFETCH(Window, window);
+    QFETCH(QString, caption);
+    const QStringList problems = inspect(window, [&caption](QWidget *shown) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(shown);
+        if (!node)
+            return QStringList{QStringLiteral("no accessibility")};
+        // Frame, dialog and alert to the screen reader.
+        static const QList<QAccessible::Role> windowRoles{QAccessible::Window, QAccessible::Dialog,
+                                                          QAccessible::AlertMessage};
+        QStringList found;
+        if (!windowRoles.contains(node->role()))
+            found.append(QStringLiteral("announced as ") + describe(node));
+        if (node->text(QAccessible::Name) != caption)
+            found.append(QStringLiteral("named \"%1\"").arg(node->text(QAccessible::Name)));
+        return found;
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard_data()
