@@ -122,7 +122,7 @@ void PageDocument::followSave(QWebEngineDownloadRequest *download)
 
 bool PageDocument::print()
 {
-    if (!mayStartPrinting(QStringLiteral("There is no page to print.")))
+    if (!mayStartPrinting())
         return false;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_choosePrinter(printer.get(), m_view->window()))
@@ -135,7 +135,7 @@ bool PageDocument::print()
 
 bool PageDocument::printPreview()
 {
-    if (!mayStartPrinting(QStringLiteral("There is no page to preview.")))
+    if (!mayStartPrinting())
         return false;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, m_view->window());
@@ -144,12 +144,11 @@ bool PageDocument::printPreview()
     return true;
 }
 
-bool PageDocument::mayStartPrinting(const QString &noPageMessage)
+bool PageDocument::mayStartPrinting()
 {
-    if (m_view->url().isEmpty()) {
-        tell(noPageMessage);
+    // With no page there is nothing to print, and nothing failed: say nothing.
+    if (m_view->url().isEmpty())
         return false;
-    }
     if (m_job != Job::None) {
         tell(QStringLiteral("The page is still being printed. Try again when it has finished."));
         return false;
