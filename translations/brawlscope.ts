@@ -4,7 +4,7 @@
 <context>
     <name>AddressBox</name>
     <message>
-        <location filename="../src/browser/addressbox.cpp" line="+64"/>
+        <location filename="../src/browser/addressbox.cpp" line="+67"/>
         <source>hell yeah</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+11"/>
+        <location filename="../src/app/browserapplication.cpp" line="+19"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -25,7 +25,7 @@
 <context>
     <name>DesktopShell</name>
     <message>
-        <location filename="../src/shell/desktopshell.cpp" line="+51"/>
+        <location filename="../src/shell/desktopshell.cpp" line="+59"/>
         <source>&quot;%1&quot; is not a file name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -334,7 +334,7 @@
 <context>
     <name>IniSettingsStore</name>
     <message>
-        <location filename="../src/settings/inisettingsstore.cpp" line="+117"/>
+        <location filename="../src/settings/inisettingsstore.cpp" line="+155"/>
         <source>Brawlscope cannot save its settings to %1: the file there is damaged and could not be copied aside. Your changes will last until you close the program.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -344,7 +344,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The Brawlscope settings file %1 was damaged. A copy of it was kept at %2, and your settings are now saved in a repaired file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,17 +760,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>There is no page to print.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>There is no page to preview.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+35"/>
         <source>The page is still being printed. Try again when it has finished.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -788,7 +778,7 @@
 <context>
     <name>PageEvents</name>
     <message>
-        <location filename="../src/browser/pageevents.cpp" line="+36"/>
+        <location filename="../src/browser/pageevents.cpp" line="+37"/>
         <source>Getting Page...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -811,7 +801,7 @@
 <context>
     <name>QtDialogs</name>
     <message>
-        <location filename="../src/dialogs/qtdialogs.cpp" line="+44"/>
+        <location filename="../src/dialogs/qtdialogs.cpp" line="+55"/>
         <source>Add to IE Favorites</source>
         <translation type="unfinished"></translation>
     </message>
@@ -880,7 +870,7 @@
 <context>
     <name>SystemFavourites</name>
     <message>
-        <location filename="../src/browser/systemfavourites.cpp" line="+34"/>
+        <location filename="../src/browser/systemfavourites.cpp" line="+35"/>
         <source>Brawlscope cannot find your favorites folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -890,17 +880,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>There is no address in the address box to add to your favorites.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&quot;%1&quot; is not an address, so it was not added to your favorites.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+22"/>
         <source>You already have a favorite called &quot;%1&quot;. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -992,12 +972,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+87"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+90"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1007,7 +987,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1080,12 +1060,12 @@
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../src/app/frmsplash.cpp" line="+18"/>
+        <location filename="../src/app/frmsplash.cpp" line="+19"/>
         <source>Fighting glove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <location line="+14"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>

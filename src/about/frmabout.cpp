@@ -47,7 +47,7 @@ QString frmAbout::supportAddress()
 }
 
 frmAbout::frmAbout(ShellServices *shell, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
     , m_shell(shell)
     , m_centring(new CentredWindow(this))
@@ -177,6 +177,6 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
         m_ok->click();
         return;
     default:
-        QWidget::keyPressEvent(event);
+        QDialog::keyPressEvent(event);
     }
 }

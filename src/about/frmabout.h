@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class CentredWindow;
 class LinkLabel;
@@ -11,8 +11,9 @@ class ShellServices;
 /// The About window: the program's name, title and version, a tag line and
 /// the maker's links. The links do not open a browser of their own: they
 /// ask the main window's web view to go there (navigateRequested), and the
-/// support line opens a new message in the user's mail program.
-class frmAbout : public QWidget
+/// support line opens a new message in the user's mail program. A dialog
+/// to a screen reader, though it has no owner and is not modal.
+class frmAbout : public QDialog
 {
     Q_OBJECT
 public:

@@ -4,7 +4,8 @@
 
 /// A label that acts as a link: a click, or Enter or Space while it has the
 /// keyboard focus, activates it. It shows a pointing hand under the mouse
-/// and an underline while it has the focus.
+/// and an underline while it has the focus. A screen reader meets it as a
+/// link named by its text.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

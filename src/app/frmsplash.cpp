@@ -2,6 +2,7 @@
 
 #include "geometry/twips.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,12 +22,25 @@ QLabel *gloveAt(QWidget *parent, const char *name, int left)
     return image;
 }
 
+/// The splash is a window of its own to a screen reader, not a part of one.
+QAccessibleInterface *accessibleSplash(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("frmSplash") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_eventPass([] { QCoreApplication::processEvents(); })
 {
+    static const bool announcedAsWindow = [] {
+        QAccessible::installFactory(accessibleSplash);
+        return true;
+    }();
+    Q_UNUSED(announcedAsWindow)
     setObjectName(QStringLiteral("frmSplash"));
     setAccessibleName(tr("Brawlscope"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brawlscope.svg")));

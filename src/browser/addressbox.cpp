@@ -1,5 +1,6 @@
 #include "browser/addressbox.h"
 
+#include "browser/addressboxedit.h"
 #include "browser/browserlog.h"
 #include "ports/dialogs.h"
 #include "ports/settingsstore.h"
@@ -26,12 +27,14 @@ QString AddressBox::hiddenPhrase()
     return QStringLiteral("Tsxqvpl ck nfi zfsi");
 }
 
-AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton, WebView *view,
-                       SettingsStore *store, Dialogs *dialogs, QObject *parent)
+AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton,
+                       AddressBoxEdit *addressEdit, WebView *view, SettingsStore *store, Dialogs *dialogs,
+                       QObject *parent)
     : QObject(parent)
     , m_combo(Combo1)
     , m_surf(Command2)
     , m_defaultButton(defaultButton)
+    , m_addressEdit(addressEdit)
     , m_view(view)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -64,6 +67,8 @@ void AddressBox::Combo1_Click()
         m_dialogs->messageBox(tr("hell yeah"), tr("Brawlscope"));
         return;
     }
+    // Surfing hands the box back to the page's events.
+    m_addressEdit->endEdit();
     if (!m_view->navigate(text)) {
         qCWarning(lcBrowser, "the view refused \"%s\": it is not remembered", qUtf8Printable(text));
         return;
@@ -88,8 +93,10 @@ void AddressBox::Combo1_KeyPress(int keyAscii)
     // A key typed here takes the role from Search, should it hold it.
     if (m_defaultButton->holder() != m_surf)
         m_defaultButton->give(nullptr);
-    if (keyAscii == EnterCode)
+    if (keyAscii == EnterCode) {
+        m_addressEdit->endEdit();
         m_view->navigate(m_combo->currentText());
+    }
 }
 
 void AddressBox::routeEnter()
@@ -110,6 +117,10 @@ bool AddressBox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         Combo1_GotFocus();
         break;
+    case QEvent::Wheel:
+        // The closed box would pick the next entry and surf to it: the wheel
+        // passing over the box must not navigate. The open list still scrolls.
+        return true;
     case QEvent::FocusOut:
         // Leaving the box with a text that equals a list entry makes the
         // combo box report that entry as picked; leaving must not surf.
@@ -123,6 +134,10 @@ bool AddressBox::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             routeEnter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            m_addressEdit->restorePageAddress(m_view->locationURL());
             return true;
         }
         if (!key->text().isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class AddressBoxEdit;
 class DefaultButton;
 class Dialogs;
 class QComboBox;
@@ -12,7 +13,8 @@ class WebView;
 /// The address box Combo1 and its "Surf" button Command2: choosing an
 /// address visits it, appends it to the box's list and remembers it as the
 /// last address. While the address box has the focus, Command2 holds the
-/// window's default-button role and Enter surfs.
+/// window's default-button role and Enter surfs; Escape brings back the
+/// page's address. The wheel over the closed box does nothing.
 class AddressBox : public QObject
 {
     Q_OBJECT
@@ -21,9 +23,10 @@ public:
     static QString hiddenPhrase();
 
     /// Serves Combo1 and Command2, which takes the window's default-button
-    /// role from defaultButton while the box is in use.
-    AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton, WebView *view,
-               SettingsStore *store, Dialogs *dialogs, QObject *parent);
+    /// role from defaultButton while the box is in use; surfing and Escape
+    /// end the user's edit in addressEdit.
+    AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton, AddressBoxEdit *addressEdit,
+               WebView *view, SettingsStore *store, Dialogs *dialogs, QObject *parent);
 
     /// Puts the remembered address into the box's list (not into its text).
     void restoreHistory();
@@ -48,6 +51,7 @@ private:
     QComboBox *m_combo;
     QPushButton *m_surf;
     DefaultButton *m_defaultButton;
+    AddressBoxEdit *m_addressEdit;
     WebView *m_view;
     SettingsStore *m_store;
     Dialogs *m_dialogs;

@@ -1,13 +1,16 @@
 #include "browser/frmbrowser.h"
 
 #include "browser/addressbox.h"
+#include "browser/addressboxedit.h"
 #include "browser/colourcommands.h"
 #include "browser/documentcommands.h"
+#include "browser/enterpressesbutton.h"
 #include "browser/favouriteslots.h"
 #include "browser/homepage.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
 #include "browser/systemfavourites.h"
+#include "browser/taborder.h"
 #include "browser/toolbarcommands.h"
 #include "browser/windowunload.h"
 #include "geometry/centredwindow.h"
@@ -90,14 +93,16 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     buildControls();
     const BrowserControls &c = m_controls;
     WebView *view = c.WebBrowser1;
-    m_pageEvents = new PageEvents(c, this, this);
+    auto *addressEdit = new AddressBoxEdit(c.Combo1, this);
+    m_pageEvents = new PageEvents(c, addressEdit, this, this);
     m_siteTabs = new SiteTabs(c.TabStrip1, view, m_menus, this);
     m_engineMenu = new EngineMenu(m_ports.store, c.Label1, m_menus, this);
     m_homePage = new HomePage(m_siteTabs, m_menus, m_ports.store, m_ports.dialogs, this);
     // Surf holds the default-button role until the search box is used.
     m_defaultButton = std::make_unique<DefaultButton>(QList<QPushButton *>{c.Command1, c.Command2});
     m_defaultButton->give(c.Command2);
-    m_addressBox = new AddressBox(c.Combo1, c.Command2, m_defaultButton.get(), view, m_ports.store, m_ports.dialogs, this);
+    m_addressBox = new AddressBox(c.Combo1, c.Command2, m_defaultButton.get(), addressEdit, view, m_ports.store,
+                                  m_ports.dialogs, this);
     m_searchBox = new SearchBox(c.Text1, c.Command1, m_defaultButton.get(), view, m_ports.store, this);
     m_favourites = new FavouriteSlots(c.Toolbar1, m_menus, view, m_ports.store, m_ports.dialogs, this);
     m_toolbarCommands = new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);
@@ -208,22 +213,26 @@ void frmBrowser::buildControls()
     c.Label1->setBuddy(c.Text1);
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // Keyboard order of the controls that take the focus.
-    setTabOrder(c.Text1, c.Command1);
-    setTabOrder(c.Command1, c.Combo1);
-    setTabOrder(c.Combo1, c.Command2);
-    setTabOrder(c.Command2, c.WebBrowser1);
-    setTabOrder(c.WebBrowser1, c.TabStrip1);
-    // The toolbar's buttons come last, so the window still starts in the
-    // search box.
-    QWidget *previous = c.TabStrip1;
+    // Keyboard order of the controls that take the focus; the toolbar's
+    // buttons come last, so the window still starts in the search box.
+    QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, c.WebBrowser1, c.TabStrip1};
     for (QAction *action : c.Toolbar1->actions()) {
         QWidget *button = c.Toolbar1->widgetForAction(action);
-        if (button && (button->focusPolicy() & Qt::TabFocus)) {
-            setTabOrder(previous, button);
-            previous = button;
-        }
+        if (button && (button->focusPolicy() & Qt::TabFocus))
+            order.append(button);
     }
+    m_tabOrder = std::make_unique<TabOrder>(order);
+
+    auto *enter = new EnterPressesButton(this);
+    enter->watch(c.Command1);
+    enter->watch(c.Command2);
+}
+
+bool frmBrowser::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab from every control, and the page handing the focus
+    // on past its first or last link, end up here.
+    return m_tabOrder->moveFocus(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)

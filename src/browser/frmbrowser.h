@@ -23,6 +23,7 @@ class PageEvents;
 class SearchBox;
 class SiteTabs;
 class SystemFavourites;
+class TabOrder;
 class ToolbarCommands;
 class WindowUnload;
 
@@ -65,6 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -94,6 +96,7 @@ private:
     DocumentCommands *m_documents = nullptr;
     WindowUnload *m_unload = nullptr;
     CentredWindow *m_centring = nullptr;
+    std::unique_ptr<TabOrder> m_tabOrder;
     QPointer<frmAbout> m_about;
     bool m_loaded = false;
     bool m_firstActivation = false;

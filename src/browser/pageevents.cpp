@@ -1,14 +1,15 @@
 #include "browser/pageevents.h"
 
+#include "browser/addressboxedit.h"
 #include "ports/webview.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
-PageEvents::PageEvents(const BrowserControls &controls, QWidget *window, QObject *parent)
+PageEvents::PageEvents(const BrowserControls &controls, AddressBoxEdit *addressEdit, QWidget *window,
+                       QObject *parent)
     : QObject(parent)
     , m_controls(controls)
+    , m_addressEdit(addressEdit)
     , m_window(window)
 {
     WebView *view = m_controls.WebBrowser1;
@@ -71,8 +72,5 @@ void PageEvents::writeCaption()
 
 void PageEvents::writeAddressBox()
 {
-    m_controls.Combo1->setEditText(m_controls.WebBrowser1->locationURL());
-    // Show an address from its start, as address bars do.
-    if (QLineEdit *edit = m_controls.Combo1->lineEdit())
-        edit->setCursorPosition(0);
+    m_addressEdit->showPageAddress(m_controls.WebBrowser1->locationURL());
 }

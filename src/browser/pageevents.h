@@ -4,14 +4,18 @@
 
 #include <QObject>
 
+class AddressBoxEdit;
+
 /// Follows the web view: its events rewrite the window caption, the address
 /// box and the first two status panels, whoever started the load.
 class PageEvents : public QObject
 {
     Q_OBJECT
 public:
-    /// Listens to controls.WebBrowser1 and writes into window's caption.
-    PageEvents(const BrowserControls &controls, QWidget *window, QObject *parent);
+    /// Listens to controls.WebBrowser1 and writes into window's caption;
+    /// the address box is written through addressEdit, which keeps the
+    /// user's typing.
+    PageEvents(const BrowserControls &controls, AddressBoxEdit *addressEdit, QWidget *window, QObject *parent);
 
     void WebBrowser1_StatusTextChange(const QString &text);
     void WebBrowser1_CommandStateChange();
@@ -28,5 +32,6 @@ private:
     void writeAddressBox();
 
     BrowserControls m_controls;
+    AddressBoxEdit *m_addressEdit;
     QWidget *m_window;
 };

@@ -29,7 +29,8 @@ void SystemFavourites::mnuiefavorites_Click()
 {
     const QByteArray list = m_shell->favouritesFolderIdList();
     const qsizetype size = ItemIdList::ItemIdListSize(list);
-    // A list that cannot be measured names no folder: open nothing, but say so.
+    // A list that cannot be measured names no folder (the folder could not
+    // be made): open nothing, but say so.
     if (size == 0) {
         tell(tr("Brawlscope cannot find your favorites folder."));
         return;
@@ -44,12 +45,9 @@ void SystemFavourites::mnuaddtoiefavorites_Click()
     // than the page on display.
     const QString typed = m_combo->currentText().trimmed();
     const QUrl address = QUrl::fromUserInput(typed);
-    if (typed.isEmpty() || !address.isValid()) {
-        tell(typed.isEmpty() ? tr("There is no address in the address box to add to your favorites.")
-                             : tr("\"%1\" is not an address, so it was not added to your favorites.")
-                                   .arg(typed));
+    // No address, nothing to add: nothing failed, so nothing is said.
+    if (typed.isEmpty() || !address.isValid())
         return;
-    }
     const QString title = m_view->locationName();
     const QString name = m_dialogs->addFavourite(title.trimmed().isEmpty() ? address.toString() : title,
                                                  address.toString());

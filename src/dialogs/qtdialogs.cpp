@@ -9,16 +9,27 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+/// A title shown exactly as written: Qt would take "[*]" in it (a page
+/// title may hold one) for the window-modified marker and hide it.
+QString asWritten(QString title)
+{
+    return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+} // namespace
+
 QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &preset)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, preset, &ok);
+    const QString answer = QInputDialog::getText(m_parent, asWritten(title), prompt, QLineEdit::Normal, preset, &ok);
     return ok ? answer : QString();
 }
 
 void QtDialogs::messageBox(const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, asWritten(caption), text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
@@ -34,7 +45,7 @@ bool QtDialogs::chooseColour(const QColor &initial, QColor *chosen)
 bool QtDialogs::confirm(const QString &text, const QString &caption)
 {
     // No is the default: Enter alone never replaces anything.
-    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(m_parent, asWritten(caption), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 

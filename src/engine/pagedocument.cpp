@@ -124,7 +124,7 @@ void PageDocument::followSave(QWebEngineDownloadRequest *download)
 
 bool PageDocument::print()
 {
-    if (!mayStartPrinting(tr("There is no page to print.")))
+    if (!mayStartPrinting())
         return false;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_choosePrinter(printer.get(), m_view->window()))
@@ -137,7 +137,7 @@ bool PageDocument::print()
 
 bool PageDocument::printPreview()
 {
-    if (!mayStartPrinting(tr("There is no page to preview.")))
+    if (!mayStartPrinting())
         return false;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, m_view->window());
@@ -146,12 +146,11 @@ bool PageDocument::printPreview()
     return true;
 }
 
-bool PageDocument::mayStartPrinting(const QString &noPageMessage)
+bool PageDocument::mayStartPrinting()
 {
-    if (m_view->url().isEmpty()) {
-        tell(noPageMessage);
+    // With no page there is nothing to print, and nothing failed: say nothing.
+    if (m_view->url().isEmpty())
         return false;
-    }
     if (m_job != Job::None) {
         tell(tr("The page is still being printed. Try again when it has finished."));
         return false;

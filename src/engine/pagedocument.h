@@ -48,8 +48,9 @@ signals:
 private:
     enum class Job { None, Print, Preview };
 
-    /// Whether a print or preview may start now; tells the user when not.
-    bool mayStartPrinting(const QString &noPageMessage);
+    /// Whether a print or preview may start now: not without a page, and
+    /// not while another runs, which the user is told.
+    bool mayStartPrinting();
     void finishPrinting(bool ok);
     void paintPreview(QPrinter *printer);
     void followSave(QWebEngineDownloadRequest *download);

@@ -107,7 +107,7 @@ MenuTree::MenuTree(QMenuBar *bar)
         const MenuItem &item = tree.at(i);
         const QString name = QLatin1String(item.name);
         const bool separator = qstrcmp(item.caption, "-") == 0;
-        const QString caption = separator ? QString::fromLatin1(item.caption) : tr(item.caption);
+        const QString caption = separator ? QString() : tr(item.caption);
         const bool hasChildren = i + 1 < tree.size() && tree.at(i + 1).level > item.level;
         menus.resize(item.level);
         QWidget *owner = menus.constLast();
@@ -119,9 +119,12 @@ MenuTree::MenuTree(QMenuBar *bar)
             menu->setAccessibleName(plainCaption(caption));
             action = menu->menuAction();
             menus.append(menu);
+        } else if (separator) {
+            // A separator line only: styles draw a separator's text beside it.
+            action = new QAction(owner);
+            action->setSeparator(true);
         } else {
             action = new QAction(caption, owner);
-            action->setSeparator(separator);
         }
         action->setObjectName(name);
         action->setVisible(item.flag == MenuItem::Shown);

@@ -26,7 +26,8 @@ public:
     virtual void openUrl(const QUrl &url) = 0;
 
     /// The user's browser favourites folder as an item-ID list, one item
-    /// per component of its path.
+    /// per component of its path; the folder is made when missing. Empty
+    /// when it cannot be made.
     virtual QByteArray favouritesFolderIdList() = 0;
     /// Writes content atomically as fileName (one name, no path) in the
     /// favourites folder, creating the folder when missing. An existing

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringTokenizer>
@@ -71,6 +72,28 @@ void removeAbandonedLock(const QString &lockPath)
         qCInfo(lcSettings, "removed the abandoned lock %s", qUtf8Printable(lockPath));
 }
 
+// QSettings saves through QSaveFile, which writes "<file>.XXXXXX" (six
+// random letters) and renames it over the file; a writer killed meanwhile
+// leaves it behind. One older than a minute has no live writer. A suffix
+// in one case throughout, or capitalised, reads like a name the user gave
+// a copy ("backup", "Before"): such a file is left alone.
+void removeLeftoverSaves(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    static const QRegularExpression userGivenName(QStringLiteral("^([a-z]+|[A-Z]+|[A-Z][a-z]+)$"));
+    const QRegularExpression leftover(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
+                                      + QStringLiteral("\\.([A-Za-z]{6})$"));
+    const QDateTime aMinuteAgo = QDateTime::currentDateTime().addSecs(-60);
+    const QFileInfoList candidates = file.dir().entryInfoList(
+        {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &candidate : candidates) {
+        const QRegularExpressionMatch match = leftover.match(candidate.fileName());
+        if (match.hasMatch() && !userGivenName.match(match.captured(1)).hasMatch()
+            && candidate.lastModified() < aMinuteAgo)
+            QFile::remove(candidate.filePath());
+    }
+}
+
 } // namespace
 
 IniSettingsStore::IniSettingsStore(const QString &filePath, QObject *parent)
@@ -78,7 +101,17 @@ IniSettingsStore::IniSettingsStore(const QString &filePath, QObject *parent)
     , m_filePath(filePath)
     , m_settings(filePath, QSettings::IniFormat)
     , m_fileDamaged(isDamaged(filePath) || m_settings.status() == QSettings::FormatError)
+    , m_checkedFile(stampOf(filePath))
 {
+    removeLeftoverSaves(filePath);
+}
+
+IniSettingsStore::FileStamp IniSettingsStore::stampOf(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    return {file.size(), file.lastModified()};
 }
 
 QString IniSettingsStore::defaultFilePath()
@@ -109,6 +142,11 @@ QString IniSettingsStore::getSetting(const QString &section, const QString &key,
 void IniSettingsStore::saveSetting(const QString &section, const QString &key,
                                    const QString &value)
 {
+    // The file changed since it was checked: someone may have damaged it
+    // by hand while the program ran, and the write would drop what QSettings
+    // cannot read. Another copy's write is whole and passes the check.
+    if (!m_keepInMemoryOnly && !m_fileDamaged && stampOf(m_filePath) != m_checkedFile)
+        m_fileDamaged = isDamaged(m_filePath);
     if (m_fileDamaged) {
         m_fileDamaged = false;
         // QSettings would rewrite the file without the parts it could not read.
@@ -137,7 +175,9 @@ void IniSettingsStore::saveSetting(const QString &section, const QString &key,
         reportCannotSave(tr("Brawlscope cannot save its settings to %1. Your changes will last "
                             "until you close the program.")
                              .arg(QDir::toNativeSeparators(m_filePath)));
+        return;
     }
+    m_checkedFile = stampOf(m_filePath);
 }
 
 bool IniSettingsStore::setDamagedFileAside()

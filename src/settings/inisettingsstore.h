@@ -2,6 +2,7 @@
 
 #include "ports/settingsstore.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSettings>
 #include <QString>
@@ -13,7 +14,8 @@ class IniSettingsStore : public SettingsStore
 {
     Q_OBJECT
 public:
-    /// Opens the store on filePath; the file and its folder appear on the first save.
+    /// Opens the store on filePath; the file and its folder appear on the
+    /// first save. Removes what writers killed while saving left beside it.
     explicit IniSettingsStore(const QString &filePath, QObject *parent = nullptr);
 
     /// The per-user settings file, inside the user's configuration folder.
@@ -27,6 +29,15 @@ public:
                      const QString &value) override;
 
 private:
+    /// What tells one state of the file on disk from another.
+    struct FileStamp
+    {
+        qint64 size = -1; ///< -1: no file.
+        QDateTime modified;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static FileStamp stampOf(const QString &path);
+
     bool setDamagedFileAside();
     bool lastSyncReachedDisk() const;
     void reportCannotSave(const QString &reason);
@@ -34,6 +45,8 @@ private:
     const QString m_filePath;
     QSettings m_settings;
     bool m_fileDamaged;
+    /// The file as it was when last checked for damage or written here.
+    FileStamp m_checkedFile;
     bool m_keepInMemoryOnly = false;
     bool m_cannotSaveReported = false;
     QHash<QString, QString> m_unsavedValues; ///< Only while m_keepInMemoryOnly.

@@ -41,7 +41,12 @@ QString DesktopShell::favouritesFolder() const
 
 QByteArray DesktopShell::favouritesFolderIdList()
 {
-    return ItemIdList::fromPath(QDir::cleanPath(QFileInfo(favouritesFolder()).absoluteFilePath()));
+    // The folder is the program's own: a missing one is made, and shows
+    // as an empty folder rather than as none at all.
+    const QString folder = favouritesFolder();
+    if (!QDir().mkpath(folder))
+        return {};
+    return ItemIdList::fromPath(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 FavouriteWrite DesktopShell::writeFavourite(const QString &fileName, const QByteArray &content,

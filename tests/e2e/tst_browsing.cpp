@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,19 @@ QByteArray page(const char *title, const QByteArray &body = {})
 {
     return htmlPage(title, body, "margin:0");
 }
+
+/// A page of about 200 KB, which keeps the engine busy well after its title
+/// is shown.
+QByteArray heavyPage(const char *title)
+{
+    QByteArray body;
+    while (body.size() < 200 * 1024)
+        body += "<p>Round by round: jab, cross, hook, takedown, ground and pound, submission attempt.</p>\n";
+    return page(title, body);
+}
+
+/// The number of addresses typed one after the other in the heavy-page test.
+constexpr int TypedPages = 8;
 
 /// A large target at the top left of the page, so a click near the corner hits it.
 constexpr char TargetStyle[] = "style=\"display:block;width:500px;height:200px;font-size:60px\"";
@@ -56,6 +71,8 @@ private slots:
     void newWindowRequestsOpenInTheSameView_data();
     void newWindowRequestsOpenInTheSameView();
     void scriptTitleChangeLeavesTypingAlone();
+    void addressesTypedWhilePagesLoadAreVisitedAsTyped();
+    void tabGoesRoundTheWindowBothWays();
     void hostileTypedAddresses_data();
     void hostileTypedAddresses();
 
@@ -68,6 +85,9 @@ private:
     bool press(const char *key);
     /// The value of script on the page shown, or an invalid QVariant.
     QVariant evaluate(const QString &script);
+    /// The control holding the focus by its name, or "page " and the id of
+    /// the page's element holding it.
+    QString focusedStop();
     void expectPageShown(const QString &title, const QString &address);
 
     LoopbackHttpServer *m_proxy;
@@ -94,6 +114,10 @@ void tst_Browsing::initTestCase()
                              + ">Open card</button>"));
     m_pages.setPage(QStringLiteral("/script.html"), page("Script opening a window"));
     m_pages.setPage(QStringLiteral("/retitle.html"), page("Inbox"));
+    m_pages.setPage(QStringLiteral("/links.html"),
+                    page("Two links", "<a id=first href=\"/a.html\">A</a> <a id=second href=\"/b.html\">B</a>"));
+    for (int n = 1; n <= TypedPages; ++n)
+        m_pages.setPage(QStringLiteral("/t/%1").arg(n), heavyPage(qPrintable(QStringLiteral("Card %1").arg(n))));
 }
 
 void tst_Browsing::init()
@@ -284,6 +308,80 @@ void tst_Browsing::scriptTitleChangeLeavesTypingAlone()
                               5000);
     QCOMPARE(combo->currentText(), QStringLiteral("typing here"));
     QCOMPARE(m_view->locationURL(), address("/retitle.html"));
+}
+
+void tst_Browsing::addressesTypedWhilePagesLoadAreVisitedAsTyped()
+{
+    // Regression: the late events of a loading page rewrote the address box
+    // while the user typed the next address, which was then visited as
+    // "http://…/t/2http://…/t/1".
+    QComboBox *combo = controls().Combo1;
+    QStringList typed;
+    for (int n = 1; n <= TypedPages; ++n) {
+        const QString target = m_pages.url(QStringLiteral("/t/%1").arg(n)).toString();
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        // A few milliseconds per key, so the page's events come mid-typing.
+        QTest::keyClicks(combo, target, Qt::NoModifier, 3);
+        QCOMPARE(combo->currentText(), target);
+        QTest::keyClick(combo, Qt::Key_Return);
+        typed.append(target);
+        // The next address is typed as soon as this page's title is shown.
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window->windowTitle(), QStringLiteral("Brawlscope - Card %1").arg(n),
+                                  10000);
+    }
+    QStringList visited = m_pages.requestedUrls();
+    visited.removeIf([](const QString &url) { return !url.contains(QStringLiteral("/t/")); });
+    QCOMPARE(visited, typed);
+    QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), typed.constLast(), 10000);
+}
+
+QString tst_Browsing::focusedStop()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        return QStringLiteral("nothing");
+    if (m_view->isAncestorOf(focused)) {
+        return QStringLiteral("page ")
+            + evaluate(QStringLiteral("document.activeElement ? document.activeElement.id : ''")).toString();
+    }
+    // The address box's line edit stands for the box.
+    QWidget *control = focused->focusProxy() ? focused->focusProxy() : focused;
+    return control->objectName();
+}
+
+void tst_Browsing::tabGoesRoundTheWindowBothWays()
+{
+    // Regression: the engine's page surface sat at the end of the window's
+    // Tab chain, so Tab from the page's last link went back to the search
+    // box: the site tabs and the toolbar came only with Shift+Tab.
+    QVERIFY(load("/links.html"));
+    QStringList round{"Text1", "Command1", "Combo1", "Command2", "page first", "page second", "TabStrip1",
+                      "back", "forward", "stop", "refresh", "home"};
+    for (const char *slot : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"})
+        round.append(QLatin1String(slot));
+    round.append(QStringLiteral("Text1"));
+
+    controls().Text1->setFocus();
+    QTRY_COMPARE(focusedStop(), QStringLiteral("Text1"));
+    // The page's own focus moves asynchronously: wait for each move.
+    const auto walk = [this](const QStringList &expected, Qt::KeyboardModifiers modifiers) {
+        QStringList reached{focusedStop()};
+        for (qsizetype press = 1; press < expected.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            const QString before = reached.constLast();
+            if (!QTest::qWaitFor([&] { return focusedStop() != before; }, 3000))
+                break;
+            reached.append(focusedStop());
+        }
+        return reached;
+    };
+    QCOMPARE(walk(round, Qt::NoModifier), round);
+    QStringList back = round;
+    std::reverse(back.begin(), back.end());
+    // Shift+Tab enters the page at its last link.
+    QCOMPARE(walk(back, Qt::ShiftModifier), back);
 }
 
 void tst_Browsing::hostileTypedAddresses_data()

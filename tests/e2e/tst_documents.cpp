@@ -86,8 +86,8 @@ private slots:
     void secondPrintWhileOneRunsIsRefusedAndTheFirstCompletes();
     void failedPrintIsReported();
     void printWhileThePageLoadsFinishes();
-    void commandWithNoPageTellsTheUser_data();
-    void commandWithNoPageTellsTheUser();
+    void commandWithNoPage_data();
+    void commandWithNoPage();
     void previewShowsThePagesOfThePage();
     void saveWritesThePageInTheChosenFormat_data();
     void saveWritesThePageInTheChosenFormat();
@@ -230,16 +230,16 @@ void tst_Documents::printWhileThePageLoadsFinishes()
     QCOMPARE(m_view->engineView()->title(), QStringLiteral("Downloads"));
 }
 
-void tst_Documents::commandWithNoPageTellsTheUser_data()
+void tst_Documents::commandWithNoPage_data()
 {
     QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // "": nothing failed, nothing is said
     QTest::newRow("save") << int(WebView::SaveAs) << "There is no page to save.";
-    QTest::newRow("print") << int(WebView::Print) << "There is no page to print.";
-    QTest::newRow("preview") << int(WebView::PrintPreview) << "There is no page to preview.";
+    QTest::newRow("print") << int(WebView::Print) << "";
+    QTest::newRow("preview") << int(WebView::PrintPreview) << "";
 }
 
-void tst_Documents::commandWithNoPageTellsTheUser()
+void tst_Documents::commandWithNoPage()
 {
     QFETCH(int, command);
     QFETCH(QString, message);
@@ -251,7 +251,8 @@ void tst_Documents::commandWithNoPageTellsTheUser()
         return true;
     });
     QCOMPARE(blank.execWB(WebView::Command(command), 0), false);
-    QCOMPARE(scripted.asked, QStringList{QStringLiteral("message Brawlscope|") + message});
+    QCOMPARE(scripted.asked,
+             message.isEmpty() ? QStringList{} : QStringList{QStringLiteral("message Brawlscope|") + message});
     QVERIFY(!printerAsked);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ports/shellservices.h"
 #include "shell/desktopshell.h"
-#include "shell/itemidlist.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,9 +9,9 @@
 
 #include <optional>
 
-/// Shell services that record what they are asked to do. Favourites are
-/// written by the real adapter into a folder inside a temporary folder of
-/// its own, made on the first write.
+/// Shell services that record what they are asked to do. The favourites
+/// folder is the real adapter's, inside a temporary folder of the fake's
+/// own, and made as the adapter makes it.
 class FakeShell final : public ShellServices
 {
 public:
@@ -20,7 +19,7 @@ public:
     QByteArray favouritesFolderIdList() override
     {
         calls.append(QStringLiteral("favouritesFolderIdList"));
-        return reportedFolderIdList.value_or(ItemIdList::fromPath(favouritesFolder()));
+        return reportedFolderIdList ? *reportedFolderIdList : m_disk.favouritesFolderIdList();
     }
     FavouriteWrite writeFavourite(const QString &fileName, const QByteArray &content, bool replaceExisting) override
     {

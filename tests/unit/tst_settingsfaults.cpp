@@ -1,5 +1,6 @@
 #include "settings/inisettingsstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -86,6 +87,10 @@ private slots:
     void killedWriterLeavesOnlyCompleteValues();
     void readOnlyConfigFolderIsReportedOnce();
     void emptyLockOfAKilledCopyDoesNotStallSaves();
+    void fileDamagedWhileRunningIsBackedUpOnce_data();
+    void fileDamagedWhileRunningIsBackedUpOnce();
+    void leftoverOfAKilledSaveIsRemovedAtStart_data();
+    void leftoverOfAKilledSaveIsRemovedAtStart();
 };
 
 void tst_SettingsFaults::initTestCase()
@@ -222,6 +227,78 @@ void tst_SettingsFaults::emptyLockOfAKilledCopyDoesNotStallSaves()
     QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Race/k")).toString(),
              QStringLiteral("v"));
     QVERIFY(!lock.exists());
+}
+
+void tst_SettingsFaults::fileDamagedWhileRunningIsBackedUpOnce_data()
+{
+    QTest::addColumn<QByteArray>("edit"); // appended by hand while the store is open
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("stray line") << QByteArray("hand=kept\nnot a setting\n") << true;
+    QTest::newRow("unclosed section") << QByteArray("hand=kept\n[Engine\nx=y\n") << true;
+    QTest::newRow("NUL byte") << QByteArray("hand=kept\n\0\n", 12) << true;
+    QTest::newRow("well-formed edit") << QByteArray("hand=kept\n") << false;
+}
+
+// The damage check ran only when the store opened: a file damaged by hand
+// while the program ran was rewritten without its unreadable lines, and
+// without a backup.
+void tst_SettingsFaults::fileDamagedWhileRunningIsBackedUpOnce()
+{
+    QFETCH(QByteArray, edit);
+    QFETCH(bool, damaged);
+    QTemporaryDir dir;
+    const QString path = settingsFile(dir);
+    IniSettingsStore store(path);
+    QSignalSpy problems(&store, &SettingsStore::problemOccurred);
+    store.saveSetting(Race, QStringLiteral("before"), QStringLiteral("saved"));
+    const QByteArray handEdited = readFile(path) + edit;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(handEdited) == handEdited.size());
+    }
+
+    for (const char *key : {"after", "later"})
+        store.saveSetting(Race, QLatin1String(key), QStringLiteral("saved"));
+
+    const QStringList backups = QDir(dir.path()).entryList({QStringLiteral("Brawlscope.ini.damaged-*")});
+    QCOMPARE(backups.size(), damaged ? 1 : 0);
+    QCOMPARE(problems.count(), damaged ? 1 : 0);
+    if (damaged)
+        QCOMPARE(readFile(dir.filePath(backups.constFirst())), handEdited);
+    const QByteArray saved = readFile(path);
+    for (const QByteArray line : {"before=saved", "hand=kept", "after=saved", "later=saved"})
+        QVERIFY2(saved.contains(line), saved.constData());
+}
+
+void tst_SettingsFaults::leftoverOfAKilledSaveIsRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("save file of a killed writer") << "Brawlscope.ini.qWeRtY" << 120 << true;
+    QTest::newRow("save file of a writer at work") << "Brawlscope.ini.qWeRtY" << 5 << false;
+    QTest::newRow("the user's copy") << "Brawlscope.ini.backup" << 120 << false;
+    QTest::newRow("the user's capitalised copy") << "Brawlscope.ini.Before" << 120 << false;
+    QTest::newRow("not six letters") << "Brawlscope.ini.qWeRt7" << 120 << false;
+    QTest::newRow("another file's save file") << "Other.ini.qWeRtY" << 120 << false;
+    QTest::newRow("lock") << "Brawlscope.ini.lock" << 120 << false;
+}
+
+// A writer killed in the middle of a save leaves QSaveFile's file beside the
+// settings file, for good.
+void tst_SettingsFaults::leftoverOfAKilledSaveIsRemovedAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    QFile left(dir.filePath(name));
+    QVERIFY(left.open(QIODevice::WriteOnly) && left.write("[Race]\nhalf=wri") > 0 && left.flush());
+    QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    left.close();
+
+    IniSettingsStore store(settingsFile(dir));
+    QCOMPARE(!left.exists(), removed);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFaults)

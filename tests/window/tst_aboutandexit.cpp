@@ -41,6 +41,8 @@ private slots:
     void linksOpenInTheMainWindow();
     void supportLineOpensANewMessage();
     void linksAreReachableByKeyboard();
+    void linksAreLinksToAScreenReader_data();
+    void linksAreLinksToAScreenReader();
     void okEnterAndEscapeClose_data();
     void okEnterAndEscapeClose();
     void exitAndCloseUnloadOnceWithTheCompanionFirst_data();
@@ -153,6 +155,43 @@ void tst_AboutAndExit::linksAreReachableByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter on a link follows it
     QCOMPARE(fixture.view->calls, QStringList{"navigate http://www.velmora.example/"});
     QVERIFY(about->isVisible());
+}
+
+void tst_AboutAndExit::linksAreLinksToAScreenReader_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("followed"); // what the link's action asks for
+    QTest::newRow("product address") << "Label4" << "http://www.velmora.example/brawlscope/"
+                                     << "navigate http://www.velmora.example/brawlscope/";
+    QTest::newRow("site address") << "Label6" << "http://www.velmora.example/" << "navigate http://www.velmora.example/";
+    QTest::newRow("tag line") << "Label1" << "A themed web browser soley for the Mixed Martial Arts fan!"
+                              << "navigate http://www.velmora.example";
+    QTest::newRow("support line") << "Label2"
+                                  << "All trademarks, websites, and logos are copyrighted by their respective owners"
+                                  << "mail mailto:support@velmora.example";
+    QTest::newRow("picture") << "imgsei" << "Velmora" << "navigate http://www.velmora.example";
+}
+
+void tst_AboutAndExit::linksAreLinksToAScreenReader()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(QString, followed);
+    HandlerFixture fixture;
+    frmAbout *about = openAbout(fixture);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(about->findChild<QWidget *>(link));
+    QVERIFY(node);
+    QCOMPARE(node->role(), QAccessible::Link);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QAccessibleActionInterface *actions = node->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QStringList asked = fixture.view->calls;
+    for (const QString &mail : std::as_const(fixture.shell.opened))
+        asked.append(QStringLiteral("mail ") + mail);
+    QCOMPARE(asked, QStringList{followed});
 }
 
 void tst_AboutAndExit::okEnterAndEscapeClose_data()

@@ -5,8 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -196,8 +198,11 @@ QStringList inspect(Window window, const Check &check)
         return whileModal([&] { dialogs.addFavourite(QStringLiteral("Fight news"), QStringLiteral("http://127.0.0.1/")); },
                           check);
     case Window::MessageBox:
-        return whileModal([&] { dialogs.messageBox(QStringLiteral("Cannot go back."), QStringLiteral("Brawlscope")); },
-                          check);
+        // The capture message, titled by a page whose title holds "[*]".
+        return whileModal([&] {
+            dialogs.messageBox(QStringLiteral("You added http://127.0.0.1/ to favorite button 1."),
+                               QStringLiteral("Fight [*] night was added to your favorites"));
+        }, check);
     case Window::Confirmation:
         return whileModal([&] { dialogs.confirm(QStringLiteral("Replace it?"), QStringLiteral("Favorites")); }, check);
     case Window::InputBox:
@@ -222,8 +227,12 @@ private slots:
     void everyControlHasAName();
     void everyInputIsReachableByTab_data() { windows(); }
     void everyInputIsReachableByTab();
+    void everyWindowIsAnnouncedAsAWindowByItsCaption_data() { windows(); }
+    void everyWindowIsAnnouncedAsAWindowByItsCaption();
     void toolbarButtonsWorkFromTheKeyboard_data();
     void toolbarButtonsWorkFromTheKeyboard();
+    void keyOnAFocusedControl_data();
+    void keyOnAFocusedControl();
 
 private:
     static void windows();
@@ -232,13 +241,14 @@ private:
 void tst_Accessibility::windows()
 {
     QTest::addColumn<Window>("window");
-    QTest::newRow("main window") << Window::Main;
-    QTest::newRow("splash") << Window::Splash;
-    QTest::newRow("About") << Window::About;
-    QTest::newRow("add favourite") << Window::AddFavourite;
-    QTest::newRow("message box") << Window::MessageBox;
-    QTest::newRow("confirmation") << Window::Confirmation;
-    QTest::newRow("input box") << Window::InputBox;
+    QTest::addColumn<QString>("caption"); // as shown; the splash shows its name instead of a title bar
+    QTest::newRow("main window") << Window::Main << "Brawlscope";
+    QTest::newRow("splash") << Window::Splash << "Brawlscope";
+    QTest::newRow("About") << Window::About << "About Brawlscope";
+    QTest::newRow("add favourite") << Window::AddFavourite << "Add to IE Favorites";
+    QTest::newRow("message box") << Window::MessageBox << "Fight [*] night was added to your favorites";
+    QTest::newRow("confirmation") << Window::Confirmation << "Favorites";
+    QTest::newRow("input box") << Window::InputBox << "Favorite";
 }
 
 void tst_Accessibility::everyControlHasAName()
@@ -253,6 +263,29 @@ void tst_Accessibility::everyInputIsReachableByTab()
     QFETCH(Window, window);
     const QStringList unreachable = inspect(window, unreachableByTab);
     QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral("; "))));
+}
+
+void tst_Accessibility::everyWindowIsAnnouncedAsAWindowByItsCaption()
+{
+    // Regression: the About window and the splash were announced as
+    // fillers, and a message box's title lost a "[*]" it held.
+    QFETCH(Window, window);
+    QFETCH(QString, caption);
+    const QStringList problems = inspect(window, [&caption](QWidget *shown) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(shown);
+        if (!node)
+            return QStringList{QStringLiteral("no accessibility")};
+        // Frame, dialog and alert to the screen reader.
+        static const QList<QAccessible::Role> windowRoles{QAccessible::Window, QAccessible::Dialog,
+                                                          QAccessible::AlertMessage};
+        QStringList found;
+        if (!windowRoles.contains(node->role()))
+            found.append(QStringLiteral("announced as ") + describe(node));
+        if (node->text(QAccessible::Name) != caption)
+            found.append(QStringLiteral("named \"%1\"").arg(node->text(QAccessible::Name)));
+        return found;
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard_data()
@@ -276,6 +309,66 @@ void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard()
     QVERIFY(focused->hasFocus());
     QTest::keyClick(focused, Qt::Key_Space);
     QCOMPARE(fixture.view->calls, QStringList{call});
+}
+
+void tst_Accessibility::keyOnAFocusedControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("focusAfter");
+    const QStringList search{"navigate http://www.google.com/search?q=Enter%20your%20search%20keyword%20here"};
+    const QStringList surf{"navigate http://typed.example/"};
+    // Enter presses the focused button, whichever holds the default role.
+    QTest::newRow("Enter on Search") << "Command1" << int(Qt::Key_Return) << false << search << "Command1";
+    QTest::newRow("keypad Enter on Search") << "Command1" << int(Qt::Key_Enter) << false << search << "Command1";
+    QTest::newRow("Enter on Surf") << "Command2" << int(Qt::Key_Return) << false << surf << "Command2";
+    QTest::newRow("Enter in the search box") << "Text1" << int(Qt::Key_Return) << false << search << "Text1";
+    QTest::newRow("Enter in the address box") << "Combo1" << int(Qt::Key_Return) << false << surf << "Combo1";
+    // Tab goes round every control, the page once, and Shift+Tab back.
+    QTest::newRow("Tab from the search box") << "Text1" << int(Qt::Key_Tab) << false << QStringList{} << "Command1";
+    QTest::newRow("Tab from Search") << "Command1" << int(Qt::Key_Tab) << false << QStringList{} << "Combo1";
+    QTest::newRow("Tab from the address box") << "Combo1" << int(Qt::Key_Tab) << false << QStringList{} << "Command2";
+    QTest::newRow("Tab from Surf") << "Command2" << int(Qt::Key_Tab) << false << QStringList{} << "WebBrowser1";
+    QTest::newRow("Tab from the page") << "WebBrowser1" << int(Qt::Key_Tab) << false << QStringList{} << "TabStrip1";
+    QTest::newRow("Tab from the site tabs") << "TabStrip1" << int(Qt::Key_Tab) << false << QStringList{} << "back";
+    QTest::newRow("Tab from Home") << "home" << int(Qt::Key_Tab) << false << QStringList{} << "one";
+    QTest::newRow("Tab from the last favourite") << "ten" << int(Qt::Key_Tab) << false << QStringList{} << "Text1";
+    QTest::newRow("Shift+Tab from the search box") << "Text1" << int(Qt::Key_Tab) << true << QStringList{} << "ten";
+    QTest::newRow("Shift+Tab from Back") << "back" << int(Qt::Key_Tab) << true << QStringList{} << "TabStrip1";
+    QTest::newRow("Shift+Tab from the site tabs")
+        << "TabStrip1" << int(Qt::Key_Tab) << true << QStringList{} << "WebBrowser1";
+    QTest::newRow("Shift+Tab from the page") << "WebBrowser1" << int(Qt::Key_Tab) << true << QStringList{} << "Command2";
+}
+
+void tst_Accessibility::keyOnAFocusedControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, focusAfter);
+    HandlerFixture fixture;
+    fixture.view->setFocusPolicy(Qt::StrongFocus); // a page takes the focus
+    fixture.controls().Combo1->setEditText(QStringLiteral("http://typed.example/"));
+    QWidget *focused = fixture.window->findChild<QWidget *>(control);
+    QVERIFY2(focused, qPrintable(control));
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    // Neither button holds the default role: a focused one is pressed all the same.
+    fixture.controls().Command1->setDefault(false);
+    fixture.controls().Command2->setDefault(false);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(fixture.view->calls, calls);
+    // The control holding the focus is the nearest named one (the address
+    // box for its line edit).
+    QWidget *holder = QApplication::focusWidget();
+    while (holder && holder->objectName().isEmpty())
+        holder = holder->parentWidget();
+    QVERIFY(holder);
+    QCOMPARE(holder->objectName(), focusAfter);
 }
 
 QTEST_MAIN(tst_Accessibility)

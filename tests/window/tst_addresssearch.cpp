@@ -3,11 +3,13 @@
 #include "search/enginecatalogue.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 using Seed = QHash<QString, QString>;
 
@@ -27,6 +29,20 @@ QString defaultButton(const BrowserControls &c)
     return QStringLiteral("%1%2").arg(c.Command1->isDefault() ? "Search" : "", c.Command2->isDefault() ? "Surf" : "");
 }
 
+/// Raises the page event named as the window's handler calls it.
+void raisePageEvent(FakeWebView *view, const QString &event)
+{
+    if (event == QLatin1String("CommandStateChange"))
+        emit view->commandStateChange(WebView::NavigateBack, true);
+    else if (event == QLatin1String("NavigateComplete2"))
+        emit view->navigateComplete2(view->url);
+    else
+        emit view->documentComplete(view->url);
+}
+
+const QString PageOne = QStringLiteral("http://127.0.0.1:8000/t/1");
+const QString PageTwo = QStringLiteral("http://127.0.0.1:8000/t/2");
+
 } // namespace
 
 /// The address box, the search box and the engine menu on fake ports.
@@ -41,7 +57,13 @@ private slots:
     void refusedAddressIsNeitherListedNorRemembered();
     void pickingAnEntryVisitsItAgain();
     void leavingTheBoxNeverSurfs();
+    void wheelOverTheClosedBoxNeverSurfs_data();
+    void wheelOverTheClosedBoxNeverSurfs();
     void defaultRoleFollowsTheFocus();
+    void typingSurvivesLatePageEvents_data();
+    void typingSurvivesLatePageEvents();
+    void endOfTheEditLetsPageEventsWriteAgain_data();
+    void endOfTheEditLetsPageEventsWriteAgain();
     void enterGoesToTheDefaultButton_data();
     void enterGoesToTheDefaultButton();
     void searchGoesToTheStoredEngine_data();
@@ -135,6 +157,46 @@ void tst_AddressSearch::leavingTheBoxNeverSurfs()
     QVERIFY(fixture.store.writes.isEmpty());
 }
 
+void tst_AddressSearch::wheelOverTheClosedBoxNeverSurfs_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notch"); // the wheel's angle delta
+    QTest::newRow("unfocused, towards the user") << false << -120;
+    QTest::newRow("unfocused, away from the user") << false << 120;
+    QTest::newRow("focused, towards the user") << true << -120;
+    QTest::newRow("focused, away from the user") << true << 120;
+}
+
+void tst_AddressSearch::wheelOverTheClosedBoxNeverSurfs()
+{
+    // Regression: one notch picked the next entry of the list and surfed to
+    // it, overwriting the remembered address; right after start that was the
+    // remembered address itself.
+    QFETCH(bool, focused);
+    QFETCH(int, notch);
+    HandlerFixture fixture({{"MRURL/0", "http://www.sherdog.com/"}});
+    const BrowserControls &c = fixture.controls();
+    c.Combo1->addItem(QStringLiteral("http://www.ufc.tv"));
+    c.Combo1->addItem(QStringLiteral("http://www.mmaweekly.com/"));
+    c.Combo1->setCurrentIndex(1); // an entry on either side
+    c.Combo1->setEditText(QStringLiteral("typed"));
+    if (focused) {
+        c.Combo1->setFocus();
+        QTRY_VERIFY(c.Combo1->hasFocus());
+    }
+    // The line edit is what lies under the pointer; the box gets the wheel from it.
+    for (QWidget *under : {static_cast<QWidget *>(c.Combo1->lineEdit()), static_cast<QWidget *>(c.Combo1)}) {
+        const QPointF centre = QRectF(under->rect()).center();
+        QWheelEvent wheel(centre, under->mapToGlobal(centre), {}, QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    }
+    QVERIFY(fixture.view->calls.isEmpty());
+    QVERIFY(fixture.store.writes.isEmpty());
+    QCOMPARE(c.Combo1->currentText(), QStringLiteral("typed"));
+    QCOMPARE(entries(c.Combo1), (QStringList{"http://www.sherdog.com/", "http://www.ufc.tv", "http://www.mmaweekly.com/"}));
+}
+
 void tst_AddressSearch::defaultRoleFollowsTheFocus()
 {
     HandlerFixture fixture;
@@ -157,6 +219,86 @@ void tst_AddressSearch::defaultRoleFollowsTheFocus()
     QTest::keyClick(c.Text1, Qt::Key_B);
     QCOMPARE(defaultButton(c), QStringLiteral("Search"));
     QVERIFY(fixture.view->calls.isEmpty());
+}
+
+void tst_AddressSearch::typingSurvivesLatePageEvents_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("CommandStateChange") << "CommandStateChange";
+    QTest::newRow("NavigateComplete2") << "NavigateComplete2";
+    QTest::newRow("DocumentComplete") << "DocumentComplete";
+}
+
+void tst_AddressSearch::typingSurvivesLatePageEvents()
+{
+    // Regression: a page's late events rewrote the box and put the cursor at
+    // 0 while the user typed, so "t/2" was visited as "t/2http://…/t/1".
+    QFETCH(QString, event);
+    HandlerFixture fixture;
+    const BrowserControls &c = fixture.controls();
+    QLineEdit *edit = c.Combo1->lineEdit();
+    fixture.view->url = PageOne;
+    c.Combo1->setFocus();
+    QTRY_VERIFY(c.Combo1->hasFocus());
+    raisePageEvent(fixture.view, event); // nothing typed yet: the page's address is written
+    QCOMPARE(c.Combo1->currentText(), PageOne);
+
+    // The user selects the address to replace it; the page repeats it.
+    edit->selectAll();
+    raisePageEvent(fixture.view, event);
+    QCOMPARE(edit->selectedText(), PageOne);
+
+    QTest::keyClicks(c.Combo1, PageTwo.chopped(1));
+    fixture.view->url = PageOne + QStringLiteral("?moved"); // even a new address waits
+    raisePageEvent(fixture.view, event);
+    QTest::keyClicks(c.Combo1, PageTwo.right(1));
+    QCOMPARE(c.Combo1->currentText(), PageTwo);
+    QCOMPARE(edit->cursorPosition(), PageTwo.size());
+
+    QTest::keyClick(c.Combo1, Qt::Key_Home, Qt::ShiftModifier);
+    raisePageEvent(fixture.view, event);
+    QCOMPARE(edit->selectedText(), PageTwo);
+    QCOMPARE(edit->cursorPosition(), 0);
+
+    QTest::keyClick(c.Combo1, Qt::Key_End);
+    QTest::keyClick(c.Combo1, Qt::Key_Return);
+    QCOMPARE(fixture.view->calls, QStringList{QStringLiteral("navigate ") + PageTwo});
+}
+
+void tst_AddressSearch::endOfTheEditLetsPageEventsWriteAgain_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("shownAtTheEnd");
+    QTest::newRow("surfing") << "surf" << PageTwo;
+    QTest::newRow("Escape brings back the page's address") << "escape" << PageOne;
+    QTest::newRow("leaving the box") << "leave" << PageTwo;
+}
+
+void tst_AddressSearch::endOfTheEditLetsPageEventsWriteAgain()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, shownAtTheEnd);
+    HandlerFixture fixture;
+    const BrowserControls &c = fixture.controls();
+    fixture.view->url = PageOne;
+    c.Combo1->setFocus();
+    QTRY_VERIFY(c.Combo1->hasFocus());
+    QTest::keyClicks(c.Combo1, PageTwo);
+
+    if (end == QLatin1String("surf"))
+        c.Command2->click();
+    else if (end == QLatin1String("escape"))
+        QTest::keyClick(c.Combo1, Qt::Key_Escape);
+    else
+        c.Text1->setFocus();
+    QTRY_VERIFY(c.Combo1->hasFocus() == (end != QLatin1String("leave")));
+    QCOMPARE(c.Combo1->currentText(), shownAtTheEnd);
+
+    const QString next = QStringLiteral("http://127.0.0.1:8000/t/3");
+    fixture.view->url = next;
+    emit fixture.view->documentComplete(next);
+    QCOMPARE(c.Combo1->currentText(), next);
+    QCOMPARE(c.Combo1->lineEdit()->cursorPosition(), 0);
 }
 
 void tst_AddressSearch::enterGoesToTheDefaultButton_data()

@@ -25,7 +25,10 @@ QStringList flattenMenus(const QWidget *owner, int level)
 {
     QStringList rows;
     for (QAction *action : owner->actions()) {
-        const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+        // A separator is a line: one drawn with text would show that text beside it.
+        const QString caption = !action->isSeparator() ? action->text()
+            : action->text().isEmpty()                 ? QStringLiteral("-")
+                                                       : QStringLiteral("separator with text ") + action->text();
         rows.append(QStringLiteral("%1|%2|%3|%4").arg(level).arg(action->objectName(), caption).arg(action->isVisible()));
         if (action->menu())
             rows += flattenMenus(action->menu(), level + 1);

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Brawlscope");
-
 /// Every file and folder under root, as paths relative to it, sorted.
 QStringList everythingUnder(const QString &root)
 {
@@ -74,8 +72,8 @@ private slots:
     void addFilesTheTypedAddressUnderTheConfirmedName_data();
     void addFilesTheTypedAddressUnderTheConfirmedName();
     void cancelWritesNothing();
-    void noAddressAsksNothing_data();
-    void noAddressAsksNothing();
+    void noAddressSaysNothing_data();
+    void noAddressSaysNothing();
     void hostileTitlesStayInsideTheFolder_data();
     void hostileTitlesStayInsideTheFolder();
     void existingFavouriteIsReplacedOnlyWhenConfirmed_data();
@@ -87,6 +85,8 @@ private slots:
     void unmeasurableListOpensNothing_data();
     void unmeasurableListOpensNothing();
     void refusedFolderIsReported();
+    void missingFolderIsMadeAndShownEmpty();
+    void folderThatCannotBeMadeIsReported();
 };
 
 void tst_SystemFavourites::addFilesTheTypedAddressUnderTheConfirmedName_data()
@@ -138,23 +138,22 @@ void tst_SystemFavourites::cancelWritesNothing()
     QVERIFY(everythingUnder(fixture.root()).isEmpty());
 }
 
-void tst_SystemFavourites::noAddressAsksNothing_data()
+void tst_SystemFavourites::noAddressSaysNothing_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("empty box") << "" << "There is no address in the address box to add to your favorites.";
-    QTest::newRow("blanks") << "   " << "There is no address in the address box to add to your favorites.";
-    QTest::newRow("no address") << "hello world" << "\"hello world\" is not an address, so it was not added to your favorites.";
+    QTest::newRow("empty box") << "";
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("no address") << "hello world";
 }
 
-void tst_SystemFavourites::noAddressAsksNothing()
+void tst_SystemFavourites::noAddressSaysNothing()
 {
+    // Nothing to add is no failure: no dialog, and no message either.
     QFETCH(QString, typed);
-    QFETCH(QString, message);
     AddFixture fixture(typed, QStringLiteral("Card"));
     fixture.dialogs.favouriteAnswers.enqueue(QStringLiteral("Card"));
     fixture.choose(QStringLiteral("mnuaddtoiefavorites"));
-    QCOMPARE(fixture.dialogs.asked, QStringList{"message " + Caption + '|' + message});
+    QVERIFY(fixture.dialogs.asked.isEmpty());
     QVERIFY(fixture.shell.calls.isEmpty());
     QVERIFY(everythingUnder(fixture.root()).isEmpty());
 }
@@ -288,6 +287,33 @@ void tst_SystemFavourites::refusedFolderIsReported()
     fixture.choose(QStringLiteral("mnuiefavorites"));
     QCOMPARE(fixture.view->calls.size(), 1);
     QCOMPARE(fixture.dialogs.asked, QStringList{"message Brawlscope|Brawlscope cannot show your favorites folder."});
+}
+
+void tst_SystemFavourites::missingFolderIsMadeAndShownEmpty()
+{
+    // Regression: a missing folder, which is the program's own, was
+    // answered with "cannot find your favorites folder".
+    HandlerFixture fixture;
+    const QString folder = fixture.shell.favouritesFolder();
+    QVERIFY(!QFileInfo::exists(folder));
+    fixture.choose(QStringLiteral("mnuiefavorites"));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(everythingUnder(QFileInfo(folder).path()), QStringList{"Favorites"});
+    QCOMPARE(fixture.view->calls,
+             QStringList{"navigate2 " + QString::fromLatin1(ItemIdList::fromPath(folder).toHex())});
+    QVERIFY(fixture.dialogs.asked.isEmpty());
+}
+
+void tst_SystemFavourites::folderThatCannotBeMadeIsReported()
+{
+    HandlerFixture fixture;
+    // Tests run as root, whom permissions do not stop: a file holds the name.
+    QFile blocker(fixture.shell.favouritesFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fixture.choose(QStringLiteral("mnuiefavorites"));
+    QVERIFY(fixture.view->calls.isEmpty());
+    QCOMPARE(fixture.dialogs.asked, QStringList{"message Brawlscope|Brawlscope cannot find your favorites folder."});
 }
 
 QTEST_MAIN(tst_SystemFavourites)

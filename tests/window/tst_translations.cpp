@@ -191,7 +191,7 @@ void tst_Translations::handlersAskWithTemplateTexts_data()
         << "mnu3" << "input [Enter the URL of your 3rdd favorite website]|[Enter the URL of your 3rd favorite website ]|";
     QTest::newRow("an engine's caption, from the catalogue") << "mnuyahoo" << "label [Search Yahoo:]";
     QTest::newRow("a message and its caption")
-        << "mnuaddtoiefavorites" << "message [Brawlscope]|[There is no address in the address box to add to your favorites.]";
+        << "mnuf3" << "message [Brawlscope]|[There is no page on display yet, so nothing was added to favorite button 3.]";
     // Only the description: the patterns after the bar are what files match.
     QTest::newRow("the open filter's description")
         << "mnuopen" << "open [All Internet Files (*.hmt,*.html,*.asp,*.shtml,*.js,*.dhtml)] | *.htm;*.html;*.asp;*.shtml;*.js;*.dhtml";

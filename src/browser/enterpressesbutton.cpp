@@ -1,0 +1,23 @@
+#include "browser/enterpressesbutton.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+void EnterPressesButton::watch(QPushButton *button)
+{
+    button->installEventFilter(this);
+}
+
+bool EnterPressesButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
