@@ -52,6 +52,8 @@ FindBar::FindBar(WebView *view)
     connect(m_field, &QLineEdit::textEdited, this, [this] { find(false); });
     connect(m_view, &WebView::findResult, this, &FindBar::showResult);
     connect(m_view, &WebView::findRequested, this, &FindBar::open);
+    // Another page has other matches: the count is stale.
+    connect(m_view, &WebView::navigateComplete2, m_count, &QLabel::clear);
     m_view->installEventFilter(this);
     hide();
 }

@@ -3,6 +3,7 @@
 #include "enginetest.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
     void findCountsTheMatchesAndMovesOnByEnter();
     void pagesContextMenuOpensTheFindBar();
     void zoomIsKeptPerHost();
+    void keysWorkWhileThePageHasTheFocus();
 
 private:
     bool load(const QString &address);
@@ -119,6 +121,22 @@ void tst_FindZoom::zoomIsKeptPerHost()
     QVERIFY(load(hostA)); // another page of the first host
     QTRY_COMPARE(renderedPercent(), 110);
     QCOMPARE(std::lround(m_view->zoomFactor() * 100), 110);
+}
+
+void tst_FindZoom::keysWorkWhileThePageHasTheFocus()
+{
+    QWidget *page = m_view->engineView()->focusProxy();
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY(page->hasFocus());
+    QVERIFY(loadBy(m_view, [page] { QTest::keyClick(page, Qt::Key_F5); }));
+    QTRY_VERIFY(page->hasFocus());
+    QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+    FindBar *bar = m_fixture->window->keys()->findBar();
+    QVERIFY(bar->isVisible());
+    QTest::keyClick(bar->field(), Qt::Key_Escape);
+    QTRY_VERIFY(page->hasFocus());
+    QTest::keyClick(page, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_fixture->window->controls().Combo1->hasFocus());
 }
 
 int main(int argc, char *argv[])

@@ -178,6 +178,8 @@ void tst_BrowserKeys::findBarFindsCountsAndClosesByKeyboard()
     QTest::keyClick(bar->field(), Qt::Key_F3, Qt::ShiftModifier);
     emit view->findResult(0, 0);
     QCOMPARE(bar->count()->text(), QStringLiteral("No matches"));
+    emit view->navigateComplete2(QStringLiteral("http://www.sherdog.com/")); // another page: the count is stale
+    QVERIFY(bar->count()->text().isEmpty());
     QCOMPARE(view->calls, QStringList({QStringLiteral("findText k"), QStringLiteral("findText ko"),
                                        QStringLiteral("findText ko"), QStringLiteral("findText ko backward"),
                                        QStringLiteral("findText ko"), QStringLiteral("findText ko backward")}));
