@@ -2,6 +2,7 @@
 
 #include "browser/addressbox.h"
 #include "browser/addressboxedit.h"
+#include "browser/browserkeys.h"
 #include "browser/colourcommands.h"
 #include "browser/documentcommands.h"
 #include "browser/enterpressesbutton.h"
@@ -110,6 +111,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     m_colours = new ColourCommands(c.Combo1, c.Text1, m_menus, m_ports.store, m_ports.dialogs, this);
     m_documents = new DocumentCommands(m_menus, view, m_ports.dialogs, this);
     m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
+    m_keys = new BrowserKeys(this, c, m_menus, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AddressBox;
+class BrowserKeys;
 class CentredWindow;
 class ColourCommands;
 class DefaultButton;
@@ -63,6 +64,7 @@ public:
     FavouriteSlots *favourites() const { return m_favourites; }
     HomePage *homePage() const { return m_homePage; }
     ToolbarCommands *toolbarCommands() const { return m_toolbarCommands; }
+    BrowserKeys *keys() const { return m_keys; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,6 +97,7 @@ private:
     ColourCommands *m_colours = nullptr;
     DocumentCommands *m_documents = nullptr;
     WindowUnload *m_unload = nullptr;
+    BrowserKeys *m_keys = nullptr;
     CentredWindow *m_centring = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
     QPointer<frmAbout> m_about;

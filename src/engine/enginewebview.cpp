@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
 
@@ -42,6 +44,11 @@ EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
     connect(page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) { m_view->setUrl(request.requestedUrl()); });
+    connect(page, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult &result) {
+        emit findResult(result.activeMatch(), result.numberOfMatches());
+    });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &EngineWebView::showContextMenu);
     followCommandState(QWebEnginePage::Back, NavigateBack);
     followCommandState(QWebEnginePage::Forward, NavigateForward);
 }
@@ -111,6 +118,11 @@ void EngineWebView::refresh()
     m_view->reload();
 }
 
+void EngineWebView::reloadBypassingCache()
+{
+    m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+}
+
 bool EngineWebView::execWB(Command command, int)
 {
     // Every option shows the command's own dialog, as the default one does.
@@ -142,6 +154,37 @@ QString EngineWebView::locationName() const
 QObject *EngineWebView::application()
 {
     return m_view->page();
+}
+
+void EngineWebView::findText(const QString &text, bool backward)
+{
+    m_view->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void EngineWebView::stopFinding()
+{
+    // An empty search clears the highlights.
+    m_view->findText(QString());
+}
+
+qreal EngineWebView::zoomFactor() const
+{
+    return m_view->zoomFactor();
+}
+
+void EngineWebView::setZoomFactor(qreal factor)
+{
+    m_view->setZoomFactor(factor);
+}
+
+void EngineWebView::showContextMenu(const QPoint &position)
+{
+    // The engine's own menu for what was clicked, and finding in the page.
+    QMenu *menu = m_view->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(tr("Find in page…"), this, &WebView::findRequested);
+    menu->popup(m_view->mapToGlobal(position));
 }
 
 void EngineWebView::followCommandState(int webAction, StateCommand command)

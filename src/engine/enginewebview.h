@@ -24,6 +24,10 @@ class QWebEngineView;
 ///   commandStateChange with NavigateBack or NavigateForward and the new
 ///   state; goBack() and goForward() fail exactly when their action is off.
 ///
+/// findTextFinished raises findResult with the active match and the count;
+/// the page's context menu carries "Find in page…", which raises
+/// findRequested.
+///
 /// A page that asks for a new window (a link with target=_blank,
 /// window.open) is opened in this view: the browser has one view.
 class EngineWebView : public WebView
@@ -41,10 +45,15 @@ public:
     bool goForward() override;
     void stop() override;
     void refresh() override;
+    void reloadBypassingCache() override;
     bool execWB(Command command, int option) override;
     QString locationURL() const override;
     QString locationName() const override;
     QObject *application() override;
+    void findText(const QString &text, bool backward) override;
+    void stopFinding() override;
+    qreal zoomFactor() const override;
+    void setZoomFactor(qreal factor) override;
 
     /// The engine's view, for the document commands and for tests.
     QWebEngineView *engineView() const { return m_view; }
@@ -53,6 +62,7 @@ public:
 
 private:
     void followCommandState(int webAction, StateCommand command);
+    void showContextMenu(const QPoint &position);
 
     QWebEngineView *m_view;
     PageDocument *m_document;

@@ -32,6 +32,8 @@ public:
     virtual void stop() = 0;
     /// Reloads the current page.
     virtual void refresh() = 0;
+    /// Reloads the current page with everything fetched afresh, not from the cache.
+    virtual void reloadBypassingCache() = 0;
     /// Runs the view's own save-as, print or print preview on the current page.
     virtual bool execWB(Command command, int option) = 0;
     /// The current page's address as text.
@@ -40,6 +42,15 @@ public:
     virtual QString locationName() const = 0;
     /// The view's automation object, handed to the toolbar companion.
     virtual QObject *application() = 0;
+    /// Highlights every match of text on the page and moves to the next
+    /// match (the previous one when backward); answered by findResult.
+    virtual void findText(const QString &text, bool backward) = 0;
+    /// Clears the highlights of the last find.
+    virtual void stopFinding() = 0;
+    /// The page's zoom, 1.0 being 100 %.
+    virtual qreal zoomFactor() const = 0;
+    /// Zooms the page; the view keeps the factor across its navigations.
+    virtual void setZoomFactor(qreal factor) = 0;
 
 signals:
     void statusTextChange(const QString &text);
@@ -51,4 +62,8 @@ signals:
     /// The page's name changed: when it became known while loading, or later,
     /// when a script set it.
     void titleChange(const QString &title);
+    /// A find ended on match active (1-based, 0 when none) of total matches.
+    void findResult(int active, int total);
+    /// The user asked the page's context menu to find in the page.
+    void findRequested();
 };

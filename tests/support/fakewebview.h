@@ -18,6 +18,7 @@ public:
     bool goForward() override { return record(QStringLiteral("goForward")) && canGoForward; }
     void stop() override { record(QStringLiteral("stop")); }
     void refresh() override { record(QStringLiteral("refresh")); }
+    void reloadBypassingCache() override { record(QStringLiteral("reloadBypassingCache")); }
     bool execWB(Command command, int option) override
     {
         return record(QStringLiteral("execWB %1 %2").arg(command).arg(option));
@@ -25,6 +26,17 @@ public:
     QString locationURL() const override { return url; }
     QString locationName() const override { return name; }
     QObject *application() override { return this; }
+    void findText(const QString &text, bool backward) override
+    {
+        record(QStringLiteral("findText ") + text + (backward ? QStringLiteral(" backward") : QString()));
+    }
+    void stopFinding() override { record(QStringLiteral("stopFinding")); }
+    qreal zoomFactor() const override { return zoom; }
+    void setZoomFactor(qreal factor) override
+    {
+        zoom = factor;
+        record(QStringLiteral("setZoomFactor %1").arg(factor));
+    }
 
     QStringList calls;          ///< Every call, in order.
     QString url;                ///< What locationURL reports.
@@ -32,6 +44,7 @@ public:
     bool canGoBack = false;     ///< Whether goBack succeeds.
     bool canGoForward = false;  ///< Whether goForward succeeds.
     bool acceptsTargets = true; ///< Whether navigate accepts its target.
+    qreal zoom = 1.0;           ///< What zoomFactor reports.
 
 private:
     bool record(const QString &call)
