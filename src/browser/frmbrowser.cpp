@@ -8,6 +8,7 @@
 #include "browser/enterpressesbutton.h"
 #include "browser/favouriteslots.h"
 #include "browser/homepage.h"
+#include "browser/pagebar.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
 #include "browser/systemfavourites.h"
@@ -112,6 +113,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     m_documents = new DocumentCommands(m_menus, view, m_ports.dialogs, this);
     m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
     m_keys = new BrowserKeys(this, c, m_menus, this);
+    m_pageBar = new PageBar(view);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,

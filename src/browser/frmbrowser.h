@@ -20,6 +20,7 @@ class DocumentCommands;
 class EngineMenu;
 class FavouriteSlots;
 class HomePage;
+class PageBar;
 class PageEvents;
 class SearchBox;
 class SiteTabs;
@@ -65,6 +66,8 @@ public:
     HomePage *homePage() const { return m_homePage; }
     ToolbarCommands *toolbarCommands() const { return m_toolbarCommands; }
     BrowserKeys *keys() const { return m_keys; }
+    /// The bar over the top of the page that asks the user the page's questions.
+    PageBar *pageBar() const { return m_pageBar; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +101,7 @@ private:
     DocumentCommands *m_documents = nullptr;
     WindowUnload *m_unload = nullptr;
     BrowserKeys *m_keys = nullptr;
+    PageBar *m_pageBar = nullptr;
     CentredWindow *m_centring = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
     QPointer<frmAbout> m_about;

@@ -1,0 +1,146 @@
+#include "browser/pagebar.h"
+
+#include "ports/webview.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+PageBar::PageBar(WebView *view)
+    : QWidget(view->parentWidget())
+    , m_view(view)
+    , m_message(new QLabel(this))
+    , m_buttons(new QHBoxLayout)
+{
+    setObjectName(QStringLiteral("pageBar"));
+    setAccessibleName(tr("Question from the page"));
+    // It lies over the page, which must not show through.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    m_message->setObjectName(QStringLiteral("pageBarMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setForegroundRole(QPalette::ToolTipText);
+
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("pageBarClose"));
+    close->setText(QStringLiteral("\u00d7"));
+    close->setAccessibleName(tr("Close"));
+    close->setToolTip(tr("Close without answering (Escape)"));
+    connect(close, &QToolButton::clicked, this, [this] { answer(-1); });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 3, 4, 3);
+    layout->addWidget(m_message, 1);
+    layout->addLayout(m_buttons);
+    layout->addWidget(close);
+
+    m_view->installEventFilter(this);
+    hide();
+}
+
+void PageBar::ask(const QString &key, const QString &message, const QStringList &buttons, Answer answer)
+{
+    Question question{key, message, buttons, std::move(answer)};
+    const auto same = std::find_if(m_questions.begin(), m_questions.end(),
+                                   [&key](const Question &q) { return q.key == key; });
+    if (same == m_questions.end()) {
+        m_questions.append(std::move(question));
+        if (m_questions.size() > 1)
+            return;
+    } else {
+        const bool onShow = same == m_questions.begin();
+        *same = std::move(question);
+        if (!onShow)
+            return;
+    }
+    showFirst();
+}
+
+void PageBar::withdraw(const QString &key)
+{
+    const auto same = std::find_if(m_questions.cbegin(), m_questions.cend(),
+                                   [&key](const Question &q) { return q.key == key; });
+    if (same == m_questions.cend())
+        return;
+    const bool onShow = same == m_questions.cbegin();
+    m_questions.erase(same);
+    if (onShow)
+        showFirst();
+}
+
+bool PageBar::isAsking(const QString &key) const
+{
+    return std::any_of(m_questions.cbegin(), m_questions.cend(), [&key](const Question &q) { return q.key == key; });
+}
+
+void PageBar::showFirst()
+{
+    while (QLayoutItem *item = m_buttons->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (m_questions.isEmpty()) {
+        const bool hadFocus = isAncestorOf(focusWidget());
+        hide();
+        if (hadFocus)
+            m_view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const Question &question = m_questions.first();
+    m_message->setText(question.message);
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        auto *button = new QPushButton(question.buttons.at(i), this);
+        button->setObjectName(QStringLiteral("pageBarButton%1").arg(i));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
+        m_buttons->addWidget(button);
+    }
+    // The message is what a screen reader says when the bar comes up.
+    setAccessibleDescription(question.message);
+    followView();
+    show();
+    raise();
+}
+
+void PageBar::answer(int button)
+{
+    if (m_questions.isEmpty())
+        return;
+    const Question question = m_questions.takeFirst();
+    showFirst();
+    if (button >= 0 && question.answer)
+        question.answer(button);
+}
+
+bool PageBar::event(QEvent *event)
+{
+    // Escape closes the bar while it has the focus, never a window key such as Stop.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        answer(-1);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool PageBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        followView();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PageBar::followView()
+{
+    // Along the page's top edge, as wide as the page.
+    const QRect page = m_view->geometry();
+    setGeometry(page.left(), page.top(), page.width(), sizeHint().height());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class WebView;
+
+/// The bar along the top of the page that asks the user one question at a
+/// time for the page: a message and a row of buttons ("Allow", "Deny";
+/// "Wait", "Stop page"). Questions asked while one is on show wait in
+/// turn. Pressing a button answers the question; closing the bar answers
+/// nothing. A question can be withdrawn when it no longer holds, for
+/// instance because the page that asked has gone.
+class PageBar : public QWidget
+{
+    Q_OBJECT
+public:
+    /// Called with the index of the button pressed.
+    using Answer = std::function<void(int button)>;
+
+    /// A closed bar over the top edge of view, a child of view's parent.
+    explicit PageBar(WebView *view);
+
+    /// Queues a question under key; the bar shows it when the questions
+    /// before it are done. A question with the key of one already queued
+    /// replaces it in its place.
+    void ask(const QString &key, const QString &message, const QStringList &buttons, Answer answer);
+    /// Drops the question under key, on show or waiting; nothing is answered.
+    void withdraw(const QString &key);
+    /// Whether a question under key is on show or waiting.
+    bool isAsking(const QString &key) const;
+
+    QLabel *message() const { return m_message; }
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Question
+    {
+        QString key;
+        QString message;
+        QStringList buttons;
+        Answer answer;
+    };
+
+    void showFirst();
+    void answer(int button);
+    void followView();
+
+    WebView *m_view;
+    QLabel *m_message;
+    QHBoxLayout *m_buttons;
+    QList<Question> m_questions; ///< The first is on show.
+};
