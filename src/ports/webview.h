@@ -66,4 +66,10 @@ signals:
     void findResult(int active, int total);
     /// The user asked the page's context menu to find in the page.
     void findRequested();
+    /// The page asked for a new window at address that no user action
+    /// started, and none was opened.
+    void popupBlocked(const QString &address);
+    /// The page asked to close the window that a page opened it in
+    /// (window.close()).
+    void closeRequested();
 };
