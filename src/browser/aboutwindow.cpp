@@ -36,6 +36,11 @@ void AboutWindow::show(WebView *target)
     m_window->show();
 }
 
+frmAbout *AboutWindow::window() const
+{
+    return m_window;
+}
+
 void AboutWindow::follow(WebView *target)
 {
     m_target = target;

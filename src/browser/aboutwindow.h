@@ -24,7 +24,7 @@ public:
     /// The links go to target from now on.
     void follow(WebView *target);
     /// The window while it is open.
-    frmAbout *window() const { return m_window; }
+    frmAbout *window() const;
 
 private:
     ShellServices *m_shell;
