@@ -211,9 +211,7 @@ void EngineWebView::showContextMenu(const QPoint &position)
     // (the browser has windows, not tabs), and finding in the page.
     QMenu *menu = m_view->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QWebEnginePage::WebAction tabAction : {QWebEnginePage::OpenLinkInNewTab,
-                                                QWebEnginePage::OpenLinkInNewBackgroundTab})
-        menu->removeAction(m_view->pageAction(tabAction));
+    menu->removeAction(m_view->pageAction(QWebEnginePage::OpenLinkInNewTab));
     menu->addSeparator();
     menu->addAction(tr("Find in page…"), this, &WebView::findRequested);
     menu->popup(m_view->mapToGlobal(position));
