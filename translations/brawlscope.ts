@@ -17,7 +17,7 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+19"/>
+        <location filename="../src/app/browserapplication.cpp" line="+34"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -117,6 +117,21 @@
     <message>
         <location line="+1"/>
         <source>Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -278,7 +293,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+186"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+216"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -882,6 +897,24 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <location filename="../src/browser/pagebar.cpp" line="+21"/>
+        <source>Question from the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close without answering (Escape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageDocument</name>
     <message>
         <location filename="../src/engine/pagedocument.cpp" line="+28"/>
@@ -942,7 +975,7 @@
 <context>
     <name>PageEvents</name>
     <message>
-        <location filename="../src/browser/pageevents.cpp" line="+37"/>
+        <location filename="../src/browser/pageevents.cpp" line="+41"/>
         <source>Getting Page...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -952,12 +985,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+8"/>
+        <source>Pop-up blocked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Brawlscope - %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,6 +1005,19 @@
     <message>
         <location filename="../src/browser/pagezoom.cpp" line="+79"/>
         <source>Zoom %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupWindow</name>
+    <message>
+        <location filename="../src/browser/popupwindow.cpp" line="+22"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1144,12 +1195,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+91"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+96"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>
