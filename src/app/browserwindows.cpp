@@ -41,9 +41,12 @@ QList<frmBrowser *> BrowserWindows::windows() const
 
 frmBrowser *BrowserWindows::show(const std::function<void(frmBrowser *)> &prepare)
 {
+    // A few steps, then the cascade starts again at the centre, on screen.
+    constexpr int CascadeSteps = 6;
     m_windows.removeAll(nullptr);
     frmBrowser *window = m_maker();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->cascade(int(m_windows.size() % CascadeSteps));
     // Ctrl+N: a new window on the home page.
     connect(window, &frmBrowser::newWindowRequested, this, [this] { open({}); });
     prepare(window);

@@ -346,6 +346,13 @@ void frmBrowser::keepFirstPage()
     m_firstTarget = QString();
 }
 
+void frmBrowser::cascade(int steps)
+{
+    // About a title bar's height, so each window's caption stays in sight.
+    constexpr int Step = 32;
+    m_centring->setOffset(QPoint(Step, Step) * steps);
+}
+
 void frmBrowser::readClockFormat()
 {
     // The regional long time format, without its time zone.

@@ -58,6 +58,10 @@ public:
     /// The first activation opens nothing: a page opened this window, and
     /// its view already holds the page the window is for.
     void keepFirstPage();
+    /// Places the window steps cascade steps right of and below the centre,
+    /// so that it does not hide the windows opened before it. Call before
+    /// the window is shown.
+    void cascade(int steps);
     /// Lays the web view area out for the current client size.
     void Form_Resize();
     /// Writes the time of day into status panel 3.

@@ -146,6 +146,12 @@ void tst_Windows::commandLineOpensAWindowPerAddress()
     QCOMPARE(program.windows.windows(), windows);
     for (frmBrowser *window : windows)
         QVERIFY(window->isVisible());
+    // A later window does not hide the one before it: it sits right of and
+    // below it (the small offscreen screen may keep it from going all the way).
+    for (qsizetype i = 1; i < windows.size(); ++i) {
+        const QPoint step = windows.at(i)->pos() - windows.at(i - 1)->pos();
+        QVERIFY2(step.x() > 0 && step.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+    }
     QVERIFY(program.store.writes.isEmpty()); // the start writes nothing
 }
 
