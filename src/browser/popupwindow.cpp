@@ -27,7 +27,9 @@ PopupWindow::PopupWindow(WebView *view, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_address);
     layout->addWidget(m_view, 1);
+    // The page takes the keys first (a sign-in form), the address line after it.
     setFocusProxy(m_view);
+    setTabOrder(m_view, m_address);
 
     connect(m_view, &WebView::navigateComplete2, m_address, [this](const QString &url) {
         m_address->setText(url);
