@@ -127,7 +127,7 @@ void tst_InstanceGuard::damagedMessagesAreNoLaunch_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("mark alone") << QByteArray("brawlscope-launch/1");
-    QTest::newRow("another version") << QByteArray("brawlscope-launch/2\0/home\0x", 29);
+    QTest::newRow("another version") << QByteArray("brawlscope-launch/2") + '\0' + "/home" + '\0' + "x";
     QTest::newRow("something else") << QByteArray("GET / HTTP/1.1\r\n\r\n");
 }
 
