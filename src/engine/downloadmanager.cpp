@@ -1,24 +1,14 @@
 #include "engine/downloadmanager.h"
 
 #include "ports/dialogs.h"
+#include "engine/userfolder.h"
 #include "shell/safefilename.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-
-namespace {
-
-QString downloadFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-} // namespace
 
 DownloadManager::DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject *parent)
     : QObject(parent)
@@ -34,7 +24,7 @@ void DownloadManager::ask(QWebEngineDownloadRequest *download)
     if (download->isSavePageDownload() || download->page() != m_page)
         return;
     // The name comes from the server: it must not lead out of the folder.
-    const QString suggested = QDir(downloadFolder())
+    const QString suggested = QDir(userFolder({QStandardPaths::DownloadLocation}))
                                   .filePath(safeFileName(download->suggestedFileName(), tr("download")));
     const QString path =
         m_dialogs->saveFile(tr("Save Download"), suggested, {tr("All files (*)")}, nullptr);

@@ -1,6 +1,7 @@
 #include "engine/pagedocument.h"
 
 #include "engine/enginelog.h"
+#include "engine/userfolder.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
 
@@ -10,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -55,17 +55,6 @@ QWebEngineDownloadRequest::SavePageFormat saveFormatFor(const QString &chosenFil
     return QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
 }
 
-/// Where saved pages go first: the user's documents, else downloads, else home.
-QString saveFolder()
-{
-    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty())
-            return folder;
-    }
-    return QDir::homePath();
-}
-
 bool choosePrinterWithDialog(QPrinter *printer, QWidget *parent)
 {
     QPrintDialog dialog(printer, parent);
@@ -96,8 +85,8 @@ bool PageDocument::saveAs()
     const QStringList filters = saveFilters();
     QString chosenFilter = filters.constFirst();
     const QString name = safeFileName(m_view->title(), tr("page")) + QStringLiteral(".html");
-    const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(saveFolder()).filePath(name),
-                                             filters, &chosenFilter);
+    const QString folder = userFolder({QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation});
+    const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(folder).filePath(name), filters, &chosenFilter);
     if (path.isEmpty())
         return true; // the user cancelled
     m_view->page()->save(path, saveFormatFor(chosenFilter, path));
