@@ -1,7 +1,7 @@
 #include "engine/downloadmanager.h"
 
-#include "ports/dialogs.h"
 #include "engine/userfolder.h"
+#include "ports/dialogs.h"
 #include "shell/safefilename.h"
 
 #include <QDir>

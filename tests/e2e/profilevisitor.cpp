@@ -4,8 +4,9 @@
 //   profilevisitor [--stay] URL SCRIPT
 //       Opens the profile on the user's folders (XDG_DATA_HOME,
 //       XDG_CACHE_HOME) as the program does, loads URL, runs SCRIPT on it and
-//       prints one JSON line: {"claim": <ProfileLock outcome>, "result": <SCRIPT's value>}.
-//       With --stay it then keeps the profile open until its input closes.
+//       prints one JSON line: {"claim": <ProfileLock::Outcome>, "result":
+//       <SCRIPT's value>}. With --stay it then keeps the profile open until
+//       its input closes.
 //       Everything but loopback goes to a loopback proxy of its own.
 
 #include "enginetest.h"
