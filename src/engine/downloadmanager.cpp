@@ -20,8 +20,10 @@ DownloadManager::DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject
 
 void DownloadManager::ask(QWebEngineDownloadRequest *download)
 {
-    // The profile serves every view; saving a page is the page document's.
-    if (download->isSavePageDownload() || download->page() != m_page)
+    // The profile serves every view; saving a page is the page document's,
+    // and so is a request it has already accepted.
+    if (download->isSavePageDownload() || download->page() != m_page
+        || download->state() != QWebEngineDownloadRequest::DownloadRequested)
         return;
     // The name comes from the server: it must not lead out of the folder.
     const QString suggested = QDir(userFolder({QStandardPaths::DownloadLocation}))

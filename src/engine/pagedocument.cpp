@@ -72,6 +72,8 @@ PageDocument::PageDocument(QWebEngineView *view, Dialogs *dialogs)
     // Connected before any preview's wait, so the job is over when it ends.
     connect(m_view, &QWebEngineView::printFinished, this, &PageDocument::finishPrinting);
     connect(m_view->page()->profile(), &QWebEngineProfile::downloadRequested, this, &PageDocument::followSave);
+    // A save the engine never started is not taken for a later download.
+    connect(m_view, &QWebEngineView::urlChanged, this, [this] { m_savePath.clear(); });
 }
 
 PageDocument::~PageDocument() = default;
@@ -89,6 +91,7 @@ bool PageDocument::saveAs()
     const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(folder).filePath(name), filters, &chosenFilter);
     if (path.isEmpty())
         return true; // the user cancelled
+    m_savePath = path;
     m_view->page()->save(path, saveFormatFor(chosenFilter, path));
     return true;
 }
@@ -97,8 +100,21 @@ void PageDocument::followSave(QWebEngineDownloadRequest *download)
 {
     // The profile serves every view; only this page's saves are ours, and
     // downloads of links are someone else's.
-    if (!download->isSavePageDownload() || download->page() != m_view->page())
+    if (download->page() != m_view->page())
         return;
+    if (!download->isSavePageDownload()) {
+        // A page the engine cannot save as HTML (a PDF in its viewer) is
+        // saved as a download of its own address: it goes where the user
+        // just chose, without asking again.
+        if (m_savePath.isEmpty() || download->url() != m_view->url()
+            || download->state() != QWebEngineDownloadRequest::DownloadRequested)
+            return;
+        const QFileInfo target(m_savePath);
+        download->setDownloadDirectory(target.absolutePath());
+        download->setDownloadFileName(target.fileName());
+        download->accept();
+    }
+    m_savePath.clear();
     connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
         if (!download->isFinished())
             return;

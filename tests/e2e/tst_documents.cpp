@@ -116,6 +116,7 @@ private slots:
     void dialogOpensInTheUserFolderMadeWhenMissing_data();
     void dialogOpensInTheUserFolderMadeWhenMissing();
     void pdfShowsInThePage();
+    void savedPdfIsTheFileAskedOnce();
 
 private:
     QString address(const char *path) const { return m_pages.url(QLatin1String(path)).toString(); }
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QTemporaryDir> m_out;
     EngineWebView *m_view = nullptr;
+    QByteArray m_results; ///< The PDF at /files/results.pdf.
 };
 
 void tst_Documents::initTestCase()
@@ -144,7 +146,8 @@ void tst_Documents::initTestCase()
     m_pages.setPage(QStringLiteral("/hostile.html"), htmlPage(HostileTitle));
     // A type the engine cannot show: it asks for a download.
     m_pages.setPage(QStringLiteral("/files/card.pdf"), fileBytes(), "application/octet-stream");
-    m_pages.setPage(QStringLiteral("/files/results.pdf"), pdfShowing(QLatin1String(Marker)), "application/pdf");
+    m_results = pdfShowing(QLatin1String(Marker));
+    m_pages.setPage(QStringLiteral("/files/results.pdf"), m_results, "application/pdf");
 }
 
 void tst_Documents::init()
@@ -468,6 +471,24 @@ void tst_Documents::pdfShowsInThePage()
     QCOMPARE(m_view->locationURL(), pdf);
     QVERIFY(requested.isEmpty());
     QCOMPARE(dialogs().asked, QStringList());
+}
+
+void tst_Documents::savedPdfIsTheFileAskedOnce()
+{
+    // The engine saves a PDF it shows as a download of its address, which
+    // once asked the user a second time, for another place.
+    const QString pdf = address("/files/results.pdf");
+    QVERIFY(loadBy(m_view, [this, &pdf] { m_view->navigate(pdf); }));
+    const QString path = m_out->filePath(QStringLiteral("results.pdf"));
+    dialogs().saveAnswers.enqueue({path, {}});
+    QSignalSpy status(m_view, &WebView::statusTextChange);
+    m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger();
+    const QString saved = QStringLiteral("Saved the page to ") + path;
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == saved, 20000);
+    QCOMPARE(dialogs().asked.size(), 1);
+    QVERIFY(dialogs().asked.constFirst().startsWith(QStringLiteral("save Save Page|")));
+    QVERIFY(contentsOf(path) == m_results);
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{QStringLiteral("results.pdf")});
 }
 
 int main(int argc, char *argv[])
