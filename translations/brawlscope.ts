@@ -17,8 +17,18 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+19"/>
+        <location filename="../src/app/browserapplication.cpp" line="+31"/>
         <source>Brawlscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Another Brawlscope is running: this window keeps no logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brawlscope cannot write its profile folder: this window keeps no logins</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -149,7 +159,7 @@
 <context>
     <name>DownloadManager</name>
     <message>
-        <location filename="../src/engine/downloadmanager.cpp" line="+38"/>
+        <location filename="../src/engine/downloadmanager.cpp" line="+28"/>
         <source>download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,7 +288,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+186"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+199"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -882,6 +892,24 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <location filename="../src/browser/pagebar.cpp" line="+21"/>
+        <source>Question from the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close without answering (Escape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageDocument</name>
     <message>
         <location filename="../src/engine/pagedocument.cpp" line="+28"/>
@@ -899,7 +927,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
         <source>There is no page to save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -909,12 +937,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Saved the page to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,12 +1172,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+91"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+92"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>
