@@ -9,26 +9,33 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
-#include <QWebEngineProfile>
 
 namespace {
 
 /// A pop-up whose page asks for no size.
 constexpr QSize DefaultPopupSize(500, 600);
 
+/// Says text in view's status text once its first page has loaded, when the
+/// load's own texts no longer replace it.
+void sayAfterFirstLoad(WebView *view, const QString &text)
+{
+    QObject::connect(
+        view, &WebView::documentComplete, view, [view, text] { emit view->statusTextChange(text); },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 BrowserApplication::BrowserApplication()
     : m_store(IniSettingsStore::defaultFilePath())
+    , m_profile(WebProfile::userFolders())
     , m_about(&m_shell)
-    , m_windows([this] {
-        return new frmBrowser({makeView(), &m_store, &m_dialogs, &m_companion, &m_shell}, &m_about);
-    })
+    , m_windows([this] { return makeMainWindow(); })
 {
     if (EngineDefaults::enabled())
         m_caretBlink = std::make_unique<CaretBlinkTimeout>();
     // The pages every view shows; the favourites page lists the shell's folder.
-    MakerSite::install(QWebEngineProfile::defaultProfile(), &m_shell);
+    MakerSite::install(m_profile.profile(), &m_shell);
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
         m_dialogs.messageBox(message, tr("Brawlscope"));
@@ -66,9 +73,26 @@ void BrowserApplication::openLaunch(const Launch &launch)
     m_windows.open(launch.targets());
 }
 
+frmBrowser *BrowserApplication::makeMainWindow()
+{
+    EngineWebView *view = makeView();
+    // Off the record, the window keeps nothing: the user is told why.
+    switch (m_profile.claim()) {
+    case ProfileLock::Held:
+        break;
+    case ProfileLock::HeldElsewhere:
+        sayAfterFirstLoad(view, tr("Another Brawlscope is running: this window keeps no logins"));
+        break;
+    case ProfileLock::Unwritable:
+        sayAfterFirstLoad(view, tr("Brawlscope cannot write its profile folder: this window keeps no logins"));
+        break;
+    }
+    return new frmBrowser({view, &m_store, &m_dialogs, &m_companion, &m_shell}, &m_about);
+}
+
 EngineWebView *BrowserApplication::makeView()
 {
-    auto *view = new EngineWebView(&m_dialogs);
+    auto *view = new EngineWebView(m_profile.profile(), &m_dialogs);
     view->setWindowFactory([this](EngineWebView::WindowKind kind, const QRect &geometry) {
         return openRequestedWindow(kind, geometry);
     });

@@ -6,6 +6,7 @@
 #include "browser/aboutwindow.h"
 #include "dialogs/qtdialogs.h"
 #include "engine/enginewebview.h"
+#include "engine/webprofile.h"
 #include "settings/inisettingsstore.h"
 #include "shell/builtintoolbarcompanion.h"
 #include "shell/desktopshell.h"
@@ -27,7 +28,7 @@ class BrowserApplication
     Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
 
 public:
-    /// Opens the user's settings store.
+    /// Opens the user's settings store and web profile.
     BrowserApplication();
     ~BrowserApplication();
 
@@ -42,10 +43,12 @@ public:
     BrowserWindows &windows() { return m_windows; }
 
 private:
+    frmBrowser *makeMainWindow();
     EngineWebView *makeView();
     EngineWebView *openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry);
 
     IniSettingsStore m_store;
+    WebProfile m_profile;
     QtDialogs m_dialogs;
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;

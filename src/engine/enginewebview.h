@@ -7,6 +7,7 @@
 class Dialogs;
 class PageDocument;
 class QWebEngineNewWindowRequest;
+class QWebEngineProfile;
 class QWebEngineView;
 
 /// The web view on Qt WebEngine; the only code that knows the engine.
@@ -47,12 +48,14 @@ public:
     enum class WindowKind { Main, Popup };
     /// Builds and shows a window of kind, sized for a page asking for
     /// geometry (empty when it asks for none), and returns its view; null
-    /// when none can be opened.
+    /// when none can be opened. The view must show its pages in the same
+    /// profile as the view whose page asks.
     using WindowFactory = std::function<EngineWebView *(WindowKind kind, const QRect &geometry)>;
 
-    /// A view whose save, print and downloads ask through dialogs; without
-    /// dialogs it has no document commands and takes no downloads.
-    explicit EngineWebView(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    /// A view showing its pages in profile (which must outlive it), whose
+    /// save, print and downloads ask through dialogs; without dialogs it has
+    /// no document commands and takes no downloads.
+    explicit EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
     ~EngineWebView() override;
 
     bool navigate(const QString &target) override;
