@@ -35,7 +35,7 @@ EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
     }
 
     m_trouble = new PageTrouble(m_view);
-    m_watchdog = new PageWatchdog(m_view->page(), this);
+    m_watchdog = new PageWatchdog(m_view);
     connect(m_trouble, &PageTrouble::pageStopped, this, &WebView::pageStopped);
     connect(m_watchdog, &PageWatchdog::unresponsive, this, &WebView::pageUnresponsive);
     connect(m_watchdog, &PageWatchdog::responsive, this, &WebView::pageResponsive);

@@ -5,34 +5,39 @@
 
 #include <chrono>
 
-class QWebEnginePage;
-class QWidget;
+class QWebEngineView;
 
-/// Tells when a page stops answering. While its view is on screen it asks
-/// the page's renderer to evaluate a no-op script every timeout / 2; a
-/// renderer stuck in a script (or otherwise hung) cannot answer. No answer
-/// within timeout makes the page unresponsive, and every further timeout of
-/// silence says so again; the late answer, a new load or a new renderer
-/// makes it responsive.
+/// Tells when the page of a view stops answering. When a load starts, and
+/// when the user acts on the page (a key, a click, the wheel), it asks the
+/// page's renderer to evaluate a no-op script, which a renderer stuck in a
+/// script (or hung otherwise) cannot answer. No answer within the timeout
+/// makes the page unresponsive, and every further timeout of silence says
+/// so again; the late answer, a new load or a new renderer makes it
+/// responsive.
 ///
-/// The engine itself tells nothing of a hung renderer, so this is the only
-/// way to learn of one; the probe costs one message to the renderer every
-/// few seconds, and none while the view is hidden or its window minimised.
+/// The engine tells nothing of a hung renderer: the probe is the only way to
+/// learn of one. It is sent only when someone waits on the page, as other
+/// browsers watch for hangs: a page left alone costs nothing (probing every
+/// few seconds cost a third of the idle program's CPU), and one that hung
+/// while nobody looked is found at the first key or click.
 class PageWatchdog : public QObject
 {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds DefaultTimeout{10000};
 
-    /// Watches page, shown in view; probing starts with the page's first load.
-    PageWatchdog(QWebEnginePage *page, QWidget *view);
+    /// Watches the page of view.
+    explicit PageWatchdog(QWebEngineView *view);
 
     /// How long a page may stay silent before it counts as unresponsive.
-    void setTimeout(std::chrono::milliseconds timeout);
+    void setTimeout(std::chrono::milliseconds timeout) { m_deadline.setInterval(timeout); }
 
 signals:
     void unresponsive();
     void responsive();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void restart();
@@ -41,11 +46,10 @@ private:
     void silenceLasted();
     void becomeResponsive();
 
-    QWebEnginePage *m_page;
-    QWidget *m_view;
-    QTimer m_nextProbe;
+    QWebEngineView *m_view;
+    QTimer m_afterInput;
     QTimer m_deadline;
-    quint64 m_probe = 0;      ///< Number of the latest probe; answers to older ones are stale.
-    bool m_waiting = false;   ///< The latest probe awaits its answer.
-    bool m_silent = false;    ///< Reported unresponsive, not yet responsive again.
+    quint64 m_probe = 0;    ///< Number of the latest probe; answers to older ones are stale.
+    bool m_waiting = false; ///< The latest probe awaits its answer.
+    bool m_silent = false;  ///< Reported unresponsive, not yet responsive again.
 };

@@ -80,8 +80,8 @@ void tst_PageTrouble::initTestCase()
     QVERIFY(m_tls.listen());
     m_pages.setPage(QStringLiteral("/card.html"), htmlPage("Card", "<p>Main event</p>"));
     m_pages.setPage(QStringLiteral("/hang.html"),
-                    htmlPage("Hanging card", "<script>addEventListener('load', () => setTimeout(() => { for (;;) {} "
-                                             "}, 200))</script>"));
+                    htmlPage("Hanging card", "<script>addEventListener('mousedown', () => { for (;;) {} })</script>",
+                             "height: 100vh"));
     m_tls.setPage(QStringLiteral("/secret.html"), htmlPage("Secret card"));
     m_tls.setPage(QStringLiteral("/other.html"), htmlPage("Other secret"));
 }
@@ -235,6 +235,10 @@ void tst_PageTrouble::hungPageIsStoppedFromTheBar()
     m_view->setUnresponsiveTimeout(1s);
     QVERIFY(load(m_pages.url(QStringLiteral("/hang.html")).toString()));
     PageBar *bar = m_fixture->window->pageBar();
+    QTest::qWait(1500); // an answering page brings no bar
+    QVERIFY(bar->isHidden());
+    // The page hangs when clicked; the click is what has it watched.
+    QTest::mouseClick(m_view->engineView()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 20000);
     QCOMPARE(bar->message()->text(), QStringLiteral("Hanging card is not responding."));
     // The window still works while the page hangs.
