@@ -17,9 +17,9 @@ class QWebEngineView;
 ///
 /// The engine tells nothing of a hung renderer: the probe is the only way to
 /// learn of one. It is sent only when someone waits on the page, as other
-/// browsers watch for hangs: a page left alone costs nothing (probing every
-/// few seconds cost a third of the idle program's CPU), and one that hung
-/// while nobody looked is found at the first key or click.
+/// browsers watch for hangs: a page left alone costs nothing (a probe every
+/// 5 s raised the idle program's CPU by a quarter to a half), and one that
+/// hung while nobody looked is found at the first key or click.
 class PageWatchdog : public QObject
 {
     Q_OBJECT
