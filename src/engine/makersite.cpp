@@ -181,10 +181,8 @@ private:
     void replyWithFavourites(QWebEngineUrlRequestJob *job)
     {
         const QString folder = ItemIdList::toPath(m_shell->favouritesFolderIdList());
-        auto *buffer = new QBuffer(job);
-        buffer->setData(FavouritesFolder::listingHtml(folder, FavouritesFolder::read(folder)).toUtf8());
-        buffer->open(QIODevice::ReadOnly);
-        job->reply("text/html; charset=utf-8", buffer);
+        replyWith(job, "text/html; charset=utf-8",
+                  FavouritesFolder::listingHtml(folder, FavouritesFolder::read(folder)).toUtf8());
     }
 
     /// A stand-in page; once its trouble is over it leads on to the page it
@@ -202,21 +200,23 @@ private:
             job->redirect(page->address);
             return;
         }
-        auto *buffer = new QBuffer(job);
-        buffer->setData(renderStandIn(*page, url));
-        buffer->open(QIODevice::ReadOnly);
-        job->reply("text/html; charset=utf-8", buffer);
+        replyWith(job, "text/html; charset=utf-8", renderStandIn(*page, url));
     }
 
     /// Qt 6.4's reply() sends no headers of ours, so every bundled page
     /// carries its Content-Security-Policy in a meta element instead.
     static void reply(QWebEngineUrlRequestJob *job, const QString &resource)
     {
+        replyWith(job, mimeTypeOf(resource), render(resource, job->requestUrl()));
+    }
+
+    static void replyWith(QWebEngineUrlRequestJob *job, const QByteArray &mimeType, const QByteArray &content)
+    {
         // The engine reads the buffer after this returns; the job owns it.
         auto *buffer = new QBuffer(job);
-        buffer->setData(render(resource, job->requestUrl()));
+        buffer->setData(content);
         buffer->open(QIODevice::ReadOnly);
-        job->reply(mimeTypeOf(resource), buffer);
+        job->reply(mimeType, buffer);
     }
 
     ShellServices *m_shell;

@@ -150,7 +150,7 @@ PageTrouble::PageTrouble(QWebEngineView *view)
 {
     QWebEnginePage *page = view->page();
     connect(page, &QWebEnginePage::navigationRequested, this, &PageTrouble::followNavigation);
-    connect(page, &QWebEnginePage::certificateError, this, &PageTrouble::refuseCertificate);
+    connect(page, &QWebEnginePage::certificateError, this, &PageTrouble::answerCertificateError);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, &PageTrouble::pageEnded);
 }
 
@@ -216,7 +216,7 @@ void PageTrouble::followNavigation(QWebEngineNavigationRequest &request)
     QTimer::singleShot(0, this, [this, standIn, command] { carryOut(standIn, command); });
 }
 
-void PageTrouble::refuseCertificate(const QWebEngineCertificateError &error)
+void PageTrouble::answerCertificateError(const QWebEngineCertificateError &error)
 {
     QWebEngineCertificateError answer = error;
     if (error.isOverridable() && m_exceptions->hosts.contains(error.url().host())) {

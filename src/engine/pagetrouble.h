@@ -50,7 +50,7 @@ signals:
 
 private:
     void followNavigation(QWebEngineNavigationRequest &request);
-    void refuseCertificate(const QWebEngineCertificateError &error);
+    void answerCertificateError(const QWebEngineCertificateError &error);
     void pageEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
     void carryOut(const QUrl &standIn, const QString &command);
     void openAddressOf(StandIn &standIn);

@@ -21,8 +21,8 @@ constexpr qsizetype MaxPages = 64;
 
 QString idOf(const QUrl &url)
 {
-    if (url.scheme() != MakerSite::siteUrl(Path).scheme() || url.host() != MakerSite::siteUrl(Path).host()
-        || url.path() != Path)
+    const QUrl standIns = MakerSite::siteUrl(Path);
+    if (url.scheme() != standIns.scheme() || url.host() != standIns.host() || url.path() != Path)
         return {};
     return QUrlQuery(url).queryItemValue(PageKey);
 }
