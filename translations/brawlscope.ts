@@ -17,8 +17,18 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+19"/>
+        <location filename="../src/app/browserapplication.cpp" line="+31"/>
         <source>Brawlscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Another Brawlscope is running: this window keeps no logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brawlscope cannot write its profile folder: this window keeps no logins</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -149,7 +159,7 @@
 <context>
     <name>DownloadManager</name>
     <message>
-        <location filename="../src/engine/downloadmanager.cpp" line="+38"/>
+        <location filename="../src/engine/downloadmanager.cpp" line="+30"/>
         <source>download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,7 +288,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+214"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+227"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,7 +927,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>There is no page to save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -927,12 +937,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+32"/>
         <source>Saved the page to %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -89,7 +89,7 @@ void tst_PageTrouble::initTestCase()
 void tst_PageTrouble::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView;
+    m_view = new EngineWebView(engineTestProfile());
     QVERIFY(showOnHome(*m_fixture, m_view, m_pages.url(QStringLiteral("/card.html")).toString()));
 }
 
