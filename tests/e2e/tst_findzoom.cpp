@@ -93,11 +93,13 @@ void tst_FindZoom::pagesContextMenuOpensTheFindBar()
     QWidget *page = m_view->engineView()->focusProxy();
     // A click that reaches the page before its renderer takes input is
     // lost (about one run in six): click again until the menu shows.
-    for (int attempt = 0; attempt < 5 && !QApplication::activePopupWidget(); ++attempt) {
+    const auto menuShows = [] { return QApplication::activePopupWidget() != nullptr; };
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
         QTest::mouseClick(page, Qt::RightButton, {}, QPoint(20, 20));
-        QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        shown = QTest::qWaitFor(menuShows, 3000);
     }
-    QVERIFY(QApplication::activePopupWidget());
+    QVERIFY(shown);
     QAction *find = nullptr;
     for (QAction *action : QApplication::activePopupWidget()->actions()) {
         if (action->text() == QStringLiteral("Find in page…"))
