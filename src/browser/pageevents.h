@@ -26,6 +26,8 @@ public:
     /// A title set after the load reaches the caption only: the user may be
     /// typing in the address box.
     void WebBrowser1_TitleChange();
+    /// The page's process ended: the status text says how.
+    void showPageStopped(const QString &reason);
 
 private:
     void writeCaption();

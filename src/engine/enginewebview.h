@@ -2,8 +2,12 @@
 
 #include "ports/webview.h"
 
+#include <chrono>
+
 class Dialogs;
 class PageDocument;
+class PageTrouble;
+class PageWatchdog;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -31,6 +35,15 @@ class QWebEngineView;
 ///
 /// A page that asks for a new window (a link with target=_blank,
 /// window.open) is opened in this view: the browser has one view.
+///
+/// A page that cannot be shown (a bad certificate, a process that ended)
+/// gets a stand-in page of the program's own (PageTrouble). While it is up,
+/// the address events and locationURL() give the address the user asked
+/// for, never the stand-in's own. A process that ended raises pageStopped
+/// once its stand-in has loaded, after documentComplete; refresh() then
+/// reloads the page that stopped. A page that stops answering raises
+/// pageUnresponsive (PageWatchdog), and pageResponsive when it answers
+/// again or another load begins.
 class EngineWebView : public WebView
 {
     Q_OBJECT
@@ -56,6 +69,11 @@ public:
     void stopFinding() override;
     qreal zoomFactor() const override;
     void setZoomFactor(qreal factor) override;
+    void stopPage() override;
+
+    /// How long the page may stay silent before pageUnresponsive; tests
+    /// shorten it.
+    void setUnresponsiveTimeout(std::chrono::milliseconds timeout);
 
     /// The engine's view, for the document commands and for tests.
     QWebEngineView *engineView() const { return m_view; }
@@ -68,4 +86,6 @@ private:
 
     QWebEngineView *m_view;
     PageDocument *m_document;
+    PageTrouble *m_trouble;
+    PageWatchdog *m_watchdog;
 };
