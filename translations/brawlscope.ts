@@ -303,7 +303,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+229"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+257"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -909,12 +909,12 @@
 <context>
     <name>PageBar</name>
     <message>
-        <location filename="../src/browser/pagebar.cpp" line="+21"/>
+        <location filename="../src/browser/pagebar.cpp" line="+22"/>
         <source>Question from the page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,7 +985,7 @@
 <context>
     <name>PageEvents</name>
     <message>
-        <location filename="../src/browser/pageevents.cpp" line="+41"/>
+        <location filename="../src/browser/pageevents.cpp" line="+42"/>
         <source>Getting Page...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1005,8 +1005,181 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>Brawlscope - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageTrouble</name>
+    <message>
+        <location filename="../src/engine/pagetrouble.cpp" line="+57"/>
+        <source>its certificate is for another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its certificate is out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is not trusted: no authority that Brawlscope trusts vouches for it (it may be self-signed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its certificate is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no way to check whether its certificate was withdrawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>whether its certificate was withdrawn could not be checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its certificate was withdrawn by its issuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is signed in a weak way that can be forged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its certificate has a weak key that can be broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is for a name that is not unique on the Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate comes from an authority that may not vouch for this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is valid for too long to be trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate was not made public as its authority must</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate comes from an authority that is no longer trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is one known to be used to spy on connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is not the one this site is known to use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it uses an old, unsafe version of TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>its certificate has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is not valid yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Connection not safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection to %1 is not safe: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Someone may be posing as the site to read or change what you send and receive. Go back, unless you know why its certificate is wrong (a test server of your own, say).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue to %1 (unsafe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site does not allow exceptions, so Brawlscope cannot take you there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The page stopped: it crashed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The page stopped: it ran out of memory, or another program killed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page stopped: it failed with code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page stopped: its process ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Page stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page stopped: you stopped it because it was not responding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reload it to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1148,6 +1321,24 @@
     </message>
 </context>
 <context>
+    <name>UnresponsivePage</name>
+    <message>
+        <location filename="../src/browser/unresponsivepage.cpp" line="+36"/>
+        <source>%1 is not responding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../src/about/frmabout.cpp" line="+56"/>
@@ -1205,7 +1396,7 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+96"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+97"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1270,7 +1461,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Sites</source>
         <translation type="unfinished"></translation>
     </message>

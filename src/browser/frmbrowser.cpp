@@ -16,6 +16,7 @@
 #include "browser/systemfavourites.h"
 #include "browser/taborder.h"
 #include "browser/toolbarcommands.h"
+#include "browser/unresponsivepage.h"
 #include "browser/windowunload.h"
 #include "geometry/centredwindow.h"
 #include "geometry/twips.h"
@@ -120,7 +121,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, QWidget *p
     connect(m_keys, &BrowserKeys::newWindowRequested, this, &frmBrowser::newWindowRequested);
     // A page closes the window only when a page opened it (the view knows).
     connect(view, &WebView::closeRequested, this, &QWidget::close);
-    m_pageBar = new PageBar(view);
+    new UnresponsivePage(view, m_pageBar, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,
@@ -207,6 +208,7 @@ void frmBrowser::buildControls()
     c.WebBrowser1 = m_ports.webView;
     c.WebBrowser1->setParent(c.Picture1);
     place(c.WebBrowser1, "WebBrowser1", tr("Page"), Twips::rect(0, 0, 8175, 9600));
+    m_pageBar = new PageBar(c.WebBrowser1);
 
     c.TabStrip1 = place(new QTabBar(m_client), "TabStrip1", tr("Sites"),
                         Twips::rect(0, 1200, 6675, 375));
@@ -225,8 +227,9 @@ void frmBrowser::buildControls()
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Keyboard order of the controls that take the focus; the toolbar's
-    // buttons come last, so the window still starts in the search box.
-    QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, c.WebBrowser1, c.TabStrip1};
+    // buttons come last, so the window still starts in the search box. The
+    // page bar takes its turn before the page while it asks something.
+    QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, m_pageBar, c.WebBrowser1, c.TabStrip1};
     for (QAction *action : c.Toolbar1->actions()) {
         QWidget *button = c.Toolbar1->widgetForAction(action);
         if (button && (button->focusPolicy() & Qt::TabFocus))

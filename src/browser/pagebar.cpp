@@ -16,6 +16,7 @@ PageBar::PageBar(WebView *view)
     , m_view(view)
     , m_message(new QLabel(this))
     , m_buttons(new QHBoxLayout)
+    , m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("pageBar"));
     setAccessibleName(tr("Question from the page"));
@@ -26,18 +27,18 @@ PageBar::PageBar(WebView *view)
     m_message->setTextFormat(Qt::PlainText);
     m_message->setForegroundRole(QPalette::ToolTipText);
 
-    auto *close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("pageBarClose"));
-    close->setText(QStringLiteral("\u00d7"));
-    close->setAccessibleName(tr("Close"));
-    close->setToolTip(tr("Close without answering (Escape)"));
-    connect(close, &QToolButton::clicked, this, [this] { answer(-1); });
+    m_close->setObjectName(QStringLiteral("pageBarClose"));
+    m_close->setText(QStringLiteral("\u00d7"));
+    m_close->setAccessibleName(tr("Close"));
+    m_close->setToolTip(tr("Close without answering (Escape)"));
+    m_close->setFocusPolicy(Qt::TabFocus);
+    connect(m_close, &QToolButton::clicked, this, [this] { answer(-1); });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 4, 3);
     layout->addWidget(m_message, 1);
     layout->addLayout(m_buttons);
-    layout->addWidget(close);
+    layout->addWidget(m_close);
 
     m_view->installEventFilter(this);
     hide();
@@ -100,6 +101,8 @@ void PageBar::showFirst()
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
         m_buttons->addWidget(button);
     }
+    // Tab into the bar lands on its first button.
+    setFocusProxy(m_buttons->count() ? m_buttons->itemAt(0)->widget() : m_close);
     // The message is what a screen reader says when the bar comes up.
     setAccessibleDescription(question.message);
     followView();
@@ -129,6 +132,22 @@ bool PageBar::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+bool PageBar::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> stops;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        stops.append(m_buttons->itemAt(i)->widget());
+    stops.append(m_close);
+    const qsizetype from = stops.indexOf(focusWidget());
+    const qsizetype to = from + (next ? 1 : -1);
+    if (from >= 0 && to >= 0 && to < stops.size()) {
+        stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    // Past either end: the window's order goes on.
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool PageBar::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QToolButton;
 class WebView;
 
 /// The bar along the top of the page that asks the user one question at a
@@ -14,7 +15,9 @@ class WebView;
 /// "Wait", "Stop page"). Questions asked while one is on show wait in
 /// turn. Pressing a button answers the question; closing the bar answers
 /// nothing. A question can be withdrawn when it no longer holds, for
-/// instance because the page that asked has gone.
+/// instance because the page that asked has gone. In the window's Tab
+/// order the bar comes just before the page, and Tab goes through its
+/// buttons before moving on.
 class PageBar : public QWidget
 {
     Q_OBJECT
@@ -39,6 +42,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Question
@@ -56,5 +60,6 @@ private:
     WebView *m_view;
     QLabel *m_message;
     QHBoxLayout *m_buttons;
+    QToolButton *m_close;
     QList<Question> m_questions; ///< The first is on show.
 };

@@ -23,6 +23,7 @@ PageEvents::PageEvents(const BrowserControls &controls, AddressBoxEdit *addressE
     connect(view, &WebView::documentComplete, this, &PageEvents::WebBrowser1_DocumentComplete);
     connect(view, &WebView::titleChange, this, &PageEvents::WebBrowser1_TitleChange);
     connect(view, &WebView::popupBlocked, this, &PageEvents::showBlockedPopup);
+    connect(view, &WebView::pageStopped, this, &PageEvents::showPageStopped);
 }
 
 void PageEvents::WebBrowser1_StatusTextChange(const QString &text)
@@ -76,6 +77,11 @@ void PageEvents::WebBrowser1_DocumentComplete()
 void PageEvents::WebBrowser1_TitleChange()
 {
     writeCaption();
+}
+
+void PageEvents::showPageStopped(const QString &reason)
+{
+    m_controls.panel(2)->setText(reason);
 }
 
 void PageEvents::writeCaption()

@@ -30,6 +30,8 @@ public:
     /// address was blocked. During a load the notice follows the load's
     /// own writing of the panel, which would otherwise wipe it at once.
     void showBlockedPopup(const QString &address);
+    /// The page's process ended: the status text says how.
+    void showPageStopped(const QString &reason);
 
 private:
     void writeCaption();

@@ -4,6 +4,8 @@
 #include "engine/enginelog.h"
 #include "engine/makersite.h"
 #include "engine/pagedocument.h"
+#include "engine/pagetrouble.h"
+#include "engine/pagewatchdog.h"
 #include "engine/typedaddress.h"
 #include "shell/favouritesfolder.h"
 #include "shell/itemidlist.h"
@@ -45,13 +47,21 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
         connect(downloads, &DownloadManager::statusTextChanged, this, &WebView::statusTextChange);
     }
 
+    m_trouble = new PageTrouble(m_view);
+    m_watchdog = new PageWatchdog(m_view);
+    connect(m_trouble, &PageTrouble::pageStopped, this, &WebView::pageStopped);
+    connect(m_watchdog, &PageWatchdog::unresponsive, this, &WebView::pageUnresponsive);
+    connect(m_watchdog, &PageWatchdog::responsive, this, &WebView::pageResponsive);
+
     connect(m_view, &QWebEngineView::loadStarted, this, &WebView::downloadBegin);
     connect(m_view, &QWebEngineView::urlChanged, this,
-            [this](const QUrl &url) { emit navigateComplete2(url.toString()); });
+            [this](const QUrl &url) { emit navigateComplete2(m_trouble->shownAddress(url).toString()); });
     connect(m_view, &QWebEngineView::titleChanged, this, &WebView::titleChange);
     connect(m_view, &QWebEngineView::loadFinished, this, [this] {
         emit downloadComplete();
         emit documentComplete(locationURL());
+        // After the page events, which write the address into the status bar.
+        m_trouble->loadFinished();
     });
     QWebEnginePage *page = m_view->page();
     connect(page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
@@ -71,7 +81,13 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
     followCommandState(QWebEnginePage::Forward, NavigateForward);
 }
 
-EngineWebView::~EngineWebView() = default;
+EngineWebView::~EngineWebView()
+{
+    // The page may still signal while the view goes down, when these
+    // helpers would start a navigation on it.
+    delete m_trouble;
+    delete m_watchdog;
+}
 
 bool EngineWebView::navigate(const QString &target)
 {
@@ -133,12 +149,14 @@ void EngineWebView::stop()
 
 void EngineWebView::refresh()
 {
-    m_view->reload();
+    if (!m_trouble->reloadStoppedPage())
+        m_view->reload();
 }
 
 void EngineWebView::reloadBypassingCache()
 {
-    m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+    if (!m_trouble->reloadStoppedPage())
+        m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
 }
 
 bool EngineWebView::execWB(Command command, int)
@@ -161,7 +179,7 @@ bool EngineWebView::execWB(Command command, int)
 
 QString EngineWebView::locationURL() const
 {
-    return m_view->url().toString();
+    return m_trouble->shownAddress(m_view->url()).toString();
 }
 
 QString EngineWebView::locationName() const
@@ -216,6 +234,16 @@ void EngineWebView::openRequestedWindow(QWebEngineNewWindowRequest &request)
     // Adopting the request, rather than loading its address, keeps the
     // page's window.opener.
     request.openIn(opened->m_view->page());
+}
+
+void EngineWebView::stopPage()
+{
+    m_trouble->stopPage();
+}
+
+void EngineWebView::setUnresponsiveTimeout(std::chrono::milliseconds timeout)
+{
+    m_watchdog->setTimeout(timeout);
 }
 
 void EngineWebView::showContextMenu(const QPoint &position)

@@ -2,10 +2,13 @@
 
 #include "ports/webview.h"
 
+#include <chrono>
 #include <functional>
 
 class Dialogs;
 class PageDocument;
+class PageTrouble;
+class PageWatchdog;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -40,6 +43,15 @@ class QWebEngineView;
 /// popupBlocked instead, as does every request while there is no factory.
 /// window.close() raises closeRequested only in a view that a page opened:
 /// a page the user opened cannot close the user's window.
+///
+/// A page that cannot be shown (a bad certificate, a process that ended)
+/// gets a stand-in page of the program's own (PageTrouble). While it is up,
+/// the address events and locationURL() give the address the user asked
+/// for, never the stand-in's own. A process that ended raises pageStopped
+/// once its stand-in has loaded, after documentComplete; refresh() then
+/// reloads the page that stopped. A page that stops answering raises
+/// pageUnresponsive (PageWatchdog), and pageResponsive when it answers
+/// again or another load begins.
 class EngineWebView : public WebView
 {
     Q_OBJECT
@@ -73,6 +85,11 @@ public:
     void stopFinding() override;
     qreal zoomFactor() const override;
     void setZoomFactor(qreal factor) override;
+    void stopPage() override;
+
+    /// How long the page may stay silent before pageUnresponsive; tests
+    /// shorten it.
+    void setUnresponsiveTimeout(std::chrono::milliseconds timeout);
 
     /// The engine's view, for the document commands and for tests.
     QWebEngineView *engineView() const { return m_view; }
@@ -88,6 +105,8 @@ private:
 
     QWebEngineView *m_view;
     PageDocument *m_document;
+    PageTrouble *m_trouble;
+    PageWatchdog *m_watchdog;
     WindowFactory m_windowFactory;
     bool m_openedByPage = false;
 };

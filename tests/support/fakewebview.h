@@ -37,6 +37,7 @@ public:
         zoom = factor;
         record(QStringLiteral("setZoomFactor %1").arg(factor));
     }
+    void stopPage() override { record(QStringLiteral("stopPage")); }
 
     QStringList calls;          ///< Every call, in order.
     QString url;                ///< What locationURL reports.
