@@ -17,12 +17,12 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+31"/>
+        <location filename="../src/app/browserapplication.cpp" line="+41"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+43"/>
         <source>Another Brawlscope is running: this window keeps no logins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -127,6 +127,21 @@
     <message>
         <location line="+1"/>
         <source>Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -288,7 +303,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+227"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+257"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -970,7 +985,7 @@
 <context>
     <name>PageEvents</name>
     <message>
-        <location filename="../src/browser/pageevents.cpp" line="+38"/>
+        <location filename="../src/browser/pageevents.cpp" line="+42"/>
         <source>Getting Page...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -980,12 +995,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>Pop-up blocked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Brawlscope - %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,6 +1188,19 @@
     <message>
         <location filename="../src/browser/pagezoom.cpp" line="+79"/>
         <source>Zoom %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupWindow</name>
+    <message>
+        <location filename="../src/browser/popupwindow.cpp" line="+22"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Close window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1363,12 +1396,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+93"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+97"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>

@@ -65,8 +65,13 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
     });
     QWebEnginePage *page = m_view->page();
     connect(page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
-    connect(page, &QWebEnginePage::newWindowRequested, this,
-            [this](QWebEngineNewWindowRequest &request) { m_view->setUrl(request.requestedUrl()); });
+    connect(page, &QWebEnginePage::newWindowRequested, this, &EngineWebView::openRequestedWindow);
+    connect(page, &QWebEnginePage::windowCloseRequested, this, [this] {
+        if (m_openedByPage)
+            emit closeRequested();
+        else
+            qCDebug(lcEngine, "a page the user opened asked to close its window");
+    });
     connect(page, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult &result) {
         emit findResult(result.activeMatch(), result.numberOfMatches());
     });
@@ -208,6 +213,29 @@ void EngineWebView::setZoomFactor(qreal factor)
     m_view->setZoomFactor(factor);
 }
 
+void EngineWebView::openRequestedWindow(QWebEngineNewWindowRequest &request)
+{
+    const QString address = request.requestedUrl().toString();
+    if (!request.isUserInitiated() || !m_windowFactory) {
+        emit popupBlocked(address);
+        return;
+    }
+    // A tab is a window here; only a window.open with window features is
+    // a pop-up.
+    const bool popup = request.destination() == QWebEngineNewWindowRequest::InNewDialog;
+    EngineWebView *opened = m_windowFactory(popup ? WindowKind::Popup : WindowKind::Main,
+                                            popup ? request.requestedGeometry() : QRect());
+    if (!opened) {
+        qCWarning(lcEngine, "no window could be opened for %s", qUtf8Printable(address));
+        emit popupBlocked(address);
+        return;
+    }
+    opened->m_openedByPage = true;
+    // Adopting the request, rather than loading its address, keeps the
+    // page's window.opener.
+    request.openIn(opened->m_view->page());
+}
+
 void EngineWebView::stopPage()
 {
     m_trouble->stopPage();
@@ -220,9 +248,11 @@ void EngineWebView::setUnresponsiveTimeout(std::chrono::milliseconds timeout)
 
 void EngineWebView::showContextMenu(const QPoint &position)
 {
-    // The engine's own menu for what was clicked, and finding in the page.
+    // The engine's own menu for what was clicked, without its tab items
+    // (the browser has windows, not tabs), and finding in the page.
     QMenu *menu = m_view->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->removeAction(m_view->pageAction(QWebEnginePage::OpenLinkInNewTab));
     menu->addSeparator();
     menu->addAction(tr("Find in page…"), this, &WebView::findRequested);
     menu->popup(m_view->mapToGlobal(position));

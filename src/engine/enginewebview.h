@@ -3,11 +3,13 @@
 #include "ports/webview.h"
 
 #include <chrono>
+#include <functional>
 
 class Dialogs;
 class PageDocument;
 class PageTrouble;
 class PageWatchdog;
+class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -33,8 +35,14 @@ class QWebEngineView;
 /// the page's context menu carries "Find in page…", which raises
 /// findRequested.
 ///
-/// A page that asks for a new window (a link with target=_blank,
-/// window.open) is opened in this view: the browser has one view.
+/// A page that asks for a new window (a link with target=_blank, "Open link
+/// in new window", window.open) gets one from the window factory when a user
+/// action started the request: a main window, or a pop-up window for a
+/// window.open with window features. The new view adopts the request, so the
+/// page keeps window.opener. A request that no user action started raises
+/// popupBlocked instead, as does every request while there is no factory.
+/// window.close() raises closeRequested only in a view that a page opened:
+/// a page the user opened cannot close the user's window.
 ///
 /// A page that cannot be shown (a bad certificate, a process that ended)
 /// gets a stand-in page of the program's own (PageTrouble). While it is up,
@@ -48,6 +56,14 @@ class EngineWebView : public WebView
 {
     Q_OBJECT
 public:
+    /// The kinds of window a page asks for.
+    enum class WindowKind { Main, Popup };
+    /// Builds and shows a window of kind, sized for a page asking for
+    /// geometry (empty when it asks for none), and returns its view; null
+    /// when none can be opened. The view must show its pages in the same
+    /// profile as the view whose page asks.
+    using WindowFactory = std::function<EngineWebView *(WindowKind kind, const QRect &geometry)>;
+
     /// A view showing its pages in profile (which must outlive it), whose
     /// save, print and downloads ask through dialogs; without dialogs it has
     /// no document commands and takes no downloads.
@@ -79,13 +95,18 @@ public:
     QWebEngineView *engineView() const { return m_view; }
     /// Save, print and preview of the page; null without dialogs.
     PageDocument *document() const { return m_document; }
+    /// Where the windows that pages ask for come from.
+    void setWindowFactory(WindowFactory factory) { m_windowFactory = std::move(factory); }
 
 private:
     void followCommandState(int webAction, StateCommand command);
     void showContextMenu(const QPoint &position);
+    void openRequestedWindow(QWebEngineNewWindowRequest &request);
 
     QWebEngineView *m_view;
     PageDocument *m_document;
     PageTrouble *m_trouble;
     PageWatchdog *m_watchdog;
+    WindowFactory m_windowFactory;
+    bool m_openedByPage = false;
 };

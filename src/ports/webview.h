@@ -69,6 +69,12 @@ signals:
     void findResult(int active, int total);
     /// The user asked the page's context menu to find in the page.
     void findRequested();
+    /// The page asked for a new window at address that no user action
+    /// started, and none was opened.
+    void popupBlocked(const QString &address);
+    /// The page asked to close the window that a page opened it in
+    /// (window.close()).
+    void closeRequested();
     /// The page on display has not answered for a while; raised again after
     /// each further while of silence.
     void pageUnresponsive();
