@@ -1,6 +1,7 @@
 #include "app/browserapplication.h"
 
 #include "browser/frmbrowser.h"
+#include "engine/desktopnotifications.h"
 #include "engine/enginedefaults.h"
 #include "engine/enginewebview.h"
 #include "engine/makersite.h"
@@ -14,6 +15,7 @@ BrowserApplication::BrowserApplication()
         m_caretBlink = std::make_unique<CaretBlinkTimeout>();
     // The pages every view shows; the favourites page lists the shell's folder.
     MakerSite::install(QWebEngineProfile::defaultProfile(), &m_shell);
+    DesktopNotifications::install(QWebEngineProfile::defaultProfile());
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
         m_dialogs.messageBox(message, tr("Brawlscope"));

@@ -9,6 +9,8 @@
 #include "browser/favouriteslots.h"
 #include "browser/homepage.h"
 #include "browser/pagebar.h"
+#include "browser/pagefullscreen.h"
+#include "browser/pagepermissions.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
 #include "browser/systemfavourites.h"
@@ -113,7 +115,8 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     m_documents = new DocumentCommands(m_menus, view, m_ports.dialogs, this);
     m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
     m_keys = new BrowserKeys(this, c, m_menus, this);
-    m_pageBar = new PageBar(view);
+    m_pageFullScreen = new PageFullScreen(this, c.Picture1, view, this);
+    m_permissions = new PagePermissions(view, m_pageBar, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,
@@ -200,6 +203,7 @@ void frmBrowser::buildControls()
     c.WebBrowser1 = m_ports.webView;
     c.WebBrowser1->setParent(c.Picture1);
     place(c.WebBrowser1, "WebBrowser1", tr("Page"), Twips::rect(0, 0, 8175, 9600));
+    m_pageBar = new PageBar(c.WebBrowser1);
 
     c.TabStrip1 = place(new QTabBar(m_client), "TabStrip1", tr("Sites"),
                         Twips::rect(0, 1200, 6675, 375));
@@ -219,7 +223,7 @@ void frmBrowser::buildControls()
 
     // Keyboard order of the controls that take the focus; the toolbar's
     // buttons come last, so the window still starts in the search box.
-    QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, c.WebBrowser1, c.TabStrip1};
+    QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, m_pageBar, c.WebBrowser1, c.TabStrip1};
     for (QAction *action : c.Toolbar1->actions()) {
         QWidget *button = c.Toolbar1->widgetForAction(action);
         if (button && (button->focusPolicy() & Qt::TabFocus))
@@ -242,8 +246,12 @@ bool frmBrowser::focusNextPrevChild(bool next)
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
-        layoutDockedBars();
-        Form_Resize();
+        if (m_pageFullScreen && m_pageFullScreen->isOn()) {
+            m_pageFullScreen->layOut();
+        } else {
+            layoutDockedBars();
+            Form_Resize();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -21,6 +21,8 @@ class EngineMenu;
 class FavouriteSlots;
 class HomePage;
 class PageBar;
+class PageFullScreen;
+class PagePermissions;
 class PageEvents;
 class SearchBox;
 class SiteTabs;
@@ -68,6 +70,8 @@ public:
     BrowserKeys *keys() const { return m_keys; }
     /// The bar over the top of the page that asks the user the page's questions.
     PageBar *pageBar() const { return m_pageBar; }
+    /// The page filling the screen at its own request.
+    PageFullScreen *pageFullScreen() const { return m_pageFullScreen; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,6 +106,8 @@ private:
     WindowUnload *m_unload = nullptr;
     BrowserKeys *m_keys = nullptr;
     PageBar *m_pageBar = nullptr;
+    PageFullScreen *m_pageFullScreen = nullptr;
+    PagePermissions *m_permissions = nullptr;
     CentredWindow *m_centring = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
     QPointer<frmAbout> m_about;

@@ -2,6 +2,7 @@
 
 #include "ports/webview.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@ PageBar::PageBar(WebView *view)
     m_message->setForegroundRole(QPalette::ToolTipText);
 
     auto *close = new QToolButton(this);
+    m_close = close;
     close->setObjectName(QStringLiteral("pageBarClose"));
     close->setText(QStringLiteral("\u00d7"));
     close->setAccessibleName(tr("Close"));
@@ -80,12 +82,12 @@ bool PageBar::isAsking(const QString &key) const
 
 void PageBar::showFirst()
 {
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     while (QLayoutItem *item = m_buttons->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     if (m_questions.isEmpty()) {
-        const bool hadFocus = isAncestorOf(focusWidget());
         hide();
         if (hadFocus)
             m_view->setFocus(Qt::OtherFocusReason);
@@ -100,11 +102,16 @@ void PageBar::showFirst()
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
         m_buttons->addWidget(button);
     }
+    // Tab into the bar lands on its first button.
+    setFocusProxy(m_buttons->count() ? m_buttons->itemAt(0)->widget() : m_close);
     // The message is what a screen reader says when the bar comes up.
     setAccessibleDescription(question.message);
     followView();
     show();
     raise();
+    // A keyboard user who answered one question is on the next.
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PageBar::answer(int button)
@@ -129,6 +136,23 @@ bool PageBar::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+bool PageBar::focusNextPrevChild(bool next)
+{
+    // The buttons in the order shown, then Close; past either end the
+    // window's Tab order goes on.
+    QList<QWidget *> stops;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        stops.append(m_buttons->itemAt(i)->widget());
+    stops.append(m_close);
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    const qsizetype to = at + (next ? 1 : -1);
+    if (at >= 0 && to >= 0 && to < stops.size()) {
+        stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool PageBar::eventFilter(QObject *watched, QEvent *event)

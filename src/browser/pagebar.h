@@ -15,6 +15,11 @@ class WebView;
 /// turn. Pressing a button answers the question; closing the bar answers
 /// nothing. A question can be withdrawn when it no longer holds, for
 /// instance because the page that asked has gone.
+///
+/// The bar never takes the focus by itself: a page must not have a key
+/// meant for the page or a box answer its question. It is one stop of the
+/// window's Tab order, before the page; Tab and Shift+Tab go through its
+/// buttons and on.
 class PageBar : public QWidget
 {
     Q_OBJECT
@@ -38,6 +43,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -56,5 +62,6 @@ private:
     WebView *m_view;
     QLabel *m_message;
     QHBoxLayout *m_buttons;
+    QWidget *m_close = nullptr;
     QList<Question> m_questions; ///< The first is on show.
 };

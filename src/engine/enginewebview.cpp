@@ -2,8 +2,10 @@
 
 #include "engine/downloadmanager.h"
 #include "engine/enginelog.h"
+#include "engine/enginepermissions.h"
 #include "engine/makersite.h"
 #include "engine/pagedocument.h"
+#include "engine/pagesignin.h"
 #include "engine/typedaddress.h"
 #include "shell/favouritesfolder.h"
 #include "shell/itemidlist.h"
@@ -14,13 +16,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineFindTextResult>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
     : WebView(parent)
     , m_view(new QWebEngineView(this))
     , m_document(dialogs ? new PageDocument(m_view, dialogs) : nullptr)
+    , m_permissions(new EnginePermissions(m_view->page(), this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +49,15 @@ EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
     connect(page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) { m_view->setUrl(request.requestedUrl()); });
+    // Off by default, which greys out a video's full-screen button.
+    m_view->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        request.accept();
+        emit fullScreenChange(request.toggleOn());
+    });
+    connect(m_permissions, &EnginePermissions::requested, this, &WebView::permissionRequested);
+    connect(m_permissions, &EnginePermissions::canceled, this, &WebView::permissionRequestCanceled);
+    new PageSignIn(page, dialogs, this);
     connect(page, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult &result) {
         emit findResult(result.activeMatch(), result.numberOfMatches());
     });
@@ -175,6 +189,16 @@ qreal EngineWebView::zoomFactor() const
 void EngineWebView::setZoomFactor(qreal factor)
 {
     m_view->setZoomFactor(factor);
+}
+
+void EngineWebView::exitFullScreen()
+{
+    m_view->triggerPageAction(QWebEnginePage::ExitFullScreen);
+}
+
+void EngineWebView::setPermission(const QUrl &origin, Feature feature, bool granted)
+{
+    m_permissions->answer(origin, feature, granted);
 }
 
 void EngineWebView::showContextMenu(const QPoint &position)

@@ -3,6 +3,7 @@
 #include "ports/webview.h"
 
 class Dialogs;
+class EnginePermissions;
 class PageDocument;
 class QWebEngineView;
 
@@ -27,6 +28,12 @@ class QWebEngineView;
 /// findTextFinished raises findResult with the active match and the count;
 /// the page's context menu carries "Find in page…", which raises
 /// findRequested.
+///
+/// A page's full-screen request, which the engine lets through only after a
+/// user's action (a click on a video's full-screen button), is accepted and
+/// raises fullScreenChange; so does the page leaving full screen.
+/// Permission requests go through EnginePermissions; sign-in requests ask
+/// through the dialogs (PageSignIn).
 ///
 /// A page that asks for a new window (a link with target=_blank,
 /// window.open) is opened in this view: the browser has one view.
@@ -54,6 +61,8 @@ public:
     void stopFinding() override;
     qreal zoomFactor() const override;
     void setZoomFactor(qreal factor) override;
+    void exitFullScreen() override;
+    void setPermission(const QUrl &origin, Feature feature, bool granted) override;
 
     /// The engine's view, for the document commands and for tests.
     QWebEngineView *engineView() const { return m_view; }
@@ -66,4 +75,5 @@ private:
 
     QWebEngineView *m_view;
     PageDocument *m_document;
+    EnginePermissions *m_permissions;
 };

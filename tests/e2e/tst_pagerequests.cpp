@@ -1,0 +1,292 @@
+#include "browser/pagebar.h"
+#include "browser/pagefullscreen.h"
+#include "engine/desktopnotifications.h"
+#include "enginetest.h"
+
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+/// Buttons filling the page's top left, each running its script on a click.
+const QByteArray ButtonsPage = htmlPage("Ringside", R"html(
+<button id="full" style="width:400px;height:150px" onclick="document.documentElement.requestFullscreen()">Full screen</button>
+<script>
+document.onfullscreenchange = () => document.title = document.fullscreenElement ? 'full' : 'window';
+</script>)html", "margin:0");
+
+constexpr QPoint FullScreenButton(200, 75);
+
+/// A session bus of the test's own, so desktop notifications can be watched
+/// without reaching the user's desktop.
+class PrivateBus
+{
+public:
+    /// Starts the bus and points the program's session bus at it; call
+    /// before the application exists.
+    bool start()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                       QStringLiteral("--print-address")});
+        if (!m_daemon.waitForStarted() || !m_daemon.waitForReadyRead(10000))
+            return false;
+        m_address = m_daemon.readLine().trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address);
+        return !m_address.isEmpty();
+    }
+    QString address() const { return QString::fromLatin1(m_address); }
+
+private:
+    QProcess m_daemon;
+    QByteArray m_address;
+};
+
+PrivateBus &privateBus()
+{
+    static PrivateBus bus;
+    return bus;
+}
+
+} // namespace
+
+/// The desktop's notification service, as far as the browser uses it.
+class FakeNotificationService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown
+    {
+        uint id;
+        QString summary;
+        QString body;
+        QStringList actions;
+    };
+    QList<Shown> shown;
+
+public slots:
+    QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")}; }
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &actions, const QVariantMap &, int)
+    {
+        const uint id = uint(shown.size()) + 1;
+        shown.append({id, summary, body, actions});
+        return id;
+    }
+
+signals:
+    void ActionInvoked(uint id, const QString &action);
+};
+
+/// The moments a page asks the user something, on the real engine: full
+/// screen, sign-in, permissions and notifications.
+class tst_PageRequests : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tst_PageRequests(LoopbackHttpServer *proxy)
+        : m_proxy(proxy)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fullScreenNeedsAClickAndLeavesAsItCame_data();
+    void fullScreenNeedsAClickAndLeavesAsItCame();
+    void signIn_data();
+    void signIn();
+    void notificationsAllowedReachTheDesktop();
+    void locationDenied();
+
+private:
+    QString title() const { return m_view->locationName(); }
+    /// The page bar's button labelled text, once the bar asks message.
+    QPushButton *barButton(const QString &message, const QString &text) const;
+
+    LoopbackHttpServer *m_proxy;
+    LoopbackHttpServer m_pages;
+    FakeNotificationService m_desktop;
+    std::unique_ptr<WindowFixture> m_fixture;
+    EngineWebView *m_view = nullptr;
+};
+
+void tst_PageRequests::initTestCase()
+{
+    QVERIFY(m_pages.listen());
+    m_pages.setPage(QStringLiteral("/ringside.html"), ButtonsPage);
+    DesktopNotifications::install(QWebEngineProfile::defaultProfile());
+    QDBusConnection desktop = QDBusConnection::connectToBus(privateBus().address(), QStringLiteral("desktop"));
+    QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    QVERIFY(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_desktop,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+}
+
+void tst_PageRequests::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    m_view = new EngineWebView(&m_fixture->dialogs);
+    QVERIFY(showOnHome(*m_fixture, m_view, m_pages.url(QStringLiteral("/ringside.html")).toString()));
+}
+
+void tst_PageRequests::cleanup()
+{
+    m_fixture.reset();
+    m_view = nullptr;
+    m_proxy->setProxySignIn({}, {});
+}
+
+QPushButton *tst_PageRequests::barButton(const QString &message, const QString &text) const
+{
+    const PageBar *bar = m_fixture->window->pageBar();
+    if (!QTest::qWaitFor([bar, &message] { return bar->isVisible() && bar->message()->text() == message; }, 10000))
+        return nullptr;
+    for (QPushButton *button : bar->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+void tst_PageRequests::fullScreenNeedsAClickAndLeavesAsItCame_data()
+{
+    QTest::addColumn<bool>("byEscape"); // or by the page's own exit
+    QTest::newRow("Escape") << true;
+    QTest::newRow("the page") << false;
+}
+
+void tst_PageRequests::fullScreenNeedsAClickAndLeavesAsItCame()
+{
+    QFETCH(bool, byEscape);
+    frmBrowser &window = *m_fixture->window;
+    const BrowserControls &c = window.controls();
+    const QRect windowBefore = window.geometry();
+    const QRect pageBefore = c.WebBrowser1->geometry();
+    const QRect pageAreaBefore = c.Picture1->geometry();
+
+    // A script alone is refused: no user's action started it.
+    evaluateOn(m_view, QStringLiteral("document.documentElement.requestFullscreen().catch(() => document.title = 'refused')"));
+    QTRY_COMPARE(title(), QStringLiteral("refused"));
+    QVERIFY(!window.isFullScreen());
+
+    QWidget *page = m_view->engineView()->focusProxy();
+    QTest::mouseClick(page, Qt::LeftButton, {}, FullScreenButton);
+    QTRY_COMPARE(title(), QStringLiteral("full"));
+    QTRY_VERIFY(window.isFullScreen());
+    QVERIFY(window.menuBar()->isHidden());
+    QVERIFY(c.Toolbar1->isHidden() && c.StatusBar1->isHidden() && c.Combo1->isHidden() && c.TabStrip1->isHidden());
+    QTRY_COMPARE(QRect(m_view->mapTo(&window, QPoint()), m_view->size()), window.rect());
+    // The page itself fills the view.
+    QTRY_COMPARE(evaluateOn(m_view, QStringLiteral("window.innerWidth")).toInt(), window.width());
+
+    if (byEscape)
+        QTest::keyClick(page, Qt::Key_Escape);
+    else
+        evaluateOn(m_view, QStringLiteral("document.exitFullscreen(), 0"));
+    QTRY_COMPARE(title(), QStringLiteral("window"));
+    QTRY_VERIFY(!window.isFullScreen());
+    QTRY_COMPARE(window.geometry(), windowBefore);
+    QCOMPARE(c.WebBrowser1->geometry(), pageBefore);
+    QCOMPARE(c.Picture1->geometry(), pageAreaBefore);
+    QVERIFY(window.menuBar()->isVisible() && c.Toolbar1->isVisible() && c.StatusBar1->isVisible());
+    QVERIFY(page->hasFocus());
+    QVERIFY(!window.pageFullScreen()->isOn());
+}
+
+void tst_PageRequests::signIn_data()
+{
+    QTest::addColumn<QString>("address");               // where the window goes
+    QTest::addColumn<QList<std::optional<Credentials>>>("answers"); // the dialog's, in turn
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("title");                 // of the page shown at the end
+    QTest::addColumn<int>("requests");                  // that the page's server saw
+
+    const std::optional<Credentials> right = Credentials{QStringLiteral("fan"), QStringLiteral("ring side")};
+    const std::optional<Credentials> wrong = Credentials{QStringLiteral("fan"), QStringLiteral("guess")};
+    const QString site = QStringLiteral("signIn 127.0.0.1|Fight club|unencrypted");
+    QTest::newRow("OK") << "/members-ok.html" << QList{right} << QStringList{site} << "Card" << 2;
+    QTest::newRow("wrong, then OK") << "/members-retry.html" << QList{wrong, right} << QStringList{site, site}
+                                    << "Card" << 3;
+    // The server's own page, after one request: the engine does not try again by itself.
+    QTest::newRow("Cancel") << "/members-cancel.html" << QList<std::optional<Credentials>>{std::nullopt}
+                            << QStringList{site} << "Members only" << 1;
+    QTest::newRow("proxy, OK") << "http://fightpass.example/" << QList{right}
+                               << QStringList{QStringLiteral("signIn 127.0.0.1|Fight proxy|proxy")}
+                               << "Proxy: fightpass.example" << 0;
+}
+
+void tst_PageRequests::signIn()
+{
+    QFETCH(QString, address);
+    QFETCH(QList<std::optional<Credentials>>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, title);
+    QFETCH(int, requests);
+    const bool proxy = !address.startsWith(u'/');
+    const QUrl url = proxy ? QUrl(address) : m_pages.url(address);
+    if (proxy) {
+        m_proxy->setProxySignIn("Fight proxy", "fan:ring side");
+    } else {
+        m_pages.setPage(address, htmlPage("Card"));
+        m_pages.setSignIn(address, "Fight club", "fan:ring side");
+    }
+    m_fixture->dialogs.asked.clear();
+    for (const auto &answer : answers)
+        m_fixture->dialogs.signInAnswers.enqueue(answer);
+
+    QVERIFY(loadBy(m_view, [this, &url] { m_view->navigate(url.toString()); }));
+    QTRY_COMPARE(this->title(), title);
+    QCOMPARE(m_fixture->dialogs.asked, asked);
+    if (!proxy)
+        QCOMPARE(m_pages.requestedUrls().count(url.toString()), requests);
+}
+
+void tst_PageRequests::notificationsAllowedReachTheDesktop()
+{
+    evaluateOn(m_view, QStringLiteral("Notification.requestPermission().then(p => document.title = p), 0"));
+    QPushButton *allow = barButton(QStringLiteral("127.0.0.1 wants to show notifications"), QStringLiteral("Allow"));
+    QVERIFY(allow);
+    QCOMPARE(title(), QStringLiteral("Ringside"));
+    allow->click();
+    QTRY_COMPARE(title(), QStringLiteral("granted"));
+
+    evaluateOn(m_view, QStringLiteral("let n = new Notification('Main card', {body: 'Starts <b>now</b> & late'});"
+                                      "n.onshow = () => document.title = 'shown';"
+                                      "n.onclick = () => document.title = 'clicked'; 0"));
+    QTRY_COMPARE(m_desktop.shown.size(), 1);
+    const FakeNotificationService::Shown &shown = m_desktop.shown.constFirst();
+    QCOMPARE(shown.summary, QStringLiteral("Main card"));
+    // The service reads markup: the page's text is escaped, to be shown as written.
+    QCOMPARE(shown.body, QStringLiteral("Starts &lt;b&gt;now&lt;/b&gt; &amp; late"));
+    QTRY_COMPARE(title(), QStringLiteral("shown"));
+    emit m_desktop.ActionInvoked(shown.id, QStringLiteral("default"));
+    QTRY_COMPARE(title(), QStringLiteral("clicked"));
+}
+
+void tst_PageRequests::locationDenied()
+{
+    evaluateOn(m_view, QStringLiteral("navigator.geolocation.getCurrentPosition(() => document.title = 'located',"
+                                      " e => document.title = 'refused ' + e.code), 0"));
+    QPushButton *deny = barButton(QStringLiteral("127.0.0.1 wants to know your location"), QStringLiteral("Deny"));
+    QVERIFY(deny);
+    deny->click();
+    QTRY_COMPARE(title(), QStringLiteral("refused 1")); // PERMISSION_DENIED
+}
+
+int main(int argc, char *argv[])
+{
+    if (!privateBus().start())
+        qFatal("cannot start a session bus of the test's own (dbus-daemon)");
+    return runEngineTest<tst_PageRequests>(argc, argv);
+}
+
+#include "tst_pagerequests.moc"
