@@ -17,7 +17,7 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+19"/>
+        <location filename="../src/app/browserapplication.cpp" line="+21"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -117,6 +117,14 @@
     <message>
         <location line="+1"/>
         <source>Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <location filename="../src/engine/desktopnotifications.cpp" line="+89"/>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -278,7 +286,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+186"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+210"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -882,6 +890,24 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <location filename="../src/browser/pagebar.cpp" line="+22"/>
+        <source>Question from the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close without answering (Escape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageDocument</name>
     <message>
         <location filename="../src/engine/pagedocument.cpp" line="+28"/>
@@ -963,6 +989,64 @@
     </message>
 </context>
 <context>
+    <name>PagePermissions</name>
+    <message>
+        <location filename="../src/browser/pagepermissions.cpp" line="+27"/>
+        <source>%1 wants to show notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to know your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to use your camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to use your microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to use your camera and microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to share your screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to share your screen and its sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to hide your mouse pointer and take its moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deny</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageZoom</name>
     <message>
         <location filename="../src/browser/pagezoom.cpp" line="+79"/>
@@ -973,7 +1057,7 @@
 <context>
     <name>QtDialogs</name>
     <message>
-        <location filename="../src/dialogs/qtdialogs.cpp" line="+55"/>
+        <location filename="../src/dialogs/qtdialogs.cpp" line="+56"/>
         <source>Add to IE Favorites</source>
         <translation type="unfinished"></translation>
     </message>
@@ -995,6 +1079,41 @@
     <message>
         <location line="+1"/>
         <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The proxy %1 asks you to sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 asks you to sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It says: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection is not encrypted: others on the network can read the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1144,12 +1263,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+91"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+94"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1209,7 +1328,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Sites</source>
         <translation type="unfinished"></translation>
     </message>

@@ -30,6 +30,12 @@ constexpr QPoint FullScreenButton(200, 75);
 class PrivateBus
 {
 public:
+    ~PrivateBus()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+
     /// Starts the bus and points the program's session bus at it; call
     /// before the application exists.
     bool start()
@@ -169,6 +175,9 @@ void tst_PageRequests::fullScreenNeedsAClickAndLeavesAsItCame()
     QFETCH(bool, byEscape);
     frmBrowser &window = *m_fixture->window;
     const BrowserControls &c = window.controls();
+    // All on the screen, where the offscreen platform keeps a window as placed.
+    window.setGeometry(20, 30, 760, 700);
+    QTRY_COMPARE(window.geometry(), QRect(20, 30, 760, 700));
     const QRect windowBefore = window.geometry();
     const QRect pageBefore = c.WebBrowser1->geometry();
     const QRect pageAreaBefore = c.Picture1->geometry();
@@ -231,23 +240,39 @@ void tst_PageRequests::signIn()
     QFETCH(QStringList, asked);
     QFETCH(QString, title);
     QFETCH(int, requests);
+    // A site of its own per case: the engine keeps what was sent for the run.
+    LoopbackHttpServer site;
+    QVERIFY(site.listen());
     const bool proxy = !address.startsWith(u'/');
-    const QUrl url = proxy ? QUrl(address) : m_pages.url(address);
+    const QUrl url = proxy ? QUrl(address) : site.url(address);
     if (proxy) {
         m_proxy->setProxySignIn("Fight proxy", "fan:ring side");
     } else {
-        m_pages.setPage(address, htmlPage("Card"));
-        m_pages.setSignIn(address, "Fight club", "fan:ring side");
+        site.setPage(address, htmlPage("Card"));
+        site.setSignIn(address, "Fight club", "fan:ring side");
     }
     m_fixture->dialogs.asked.clear();
     for (const auto &answer : answers)
         m_fixture->dialogs.signInAnswers.enqueue(answer);
 
-    QVERIFY(loadBy(m_view, [this, &url] { m_view->navigate(url.toString()); }));
+    // A page the server refused (401) ends as a failed load, even when shown.
+    const auto loaded = [this](const std::function<void()> &trigger) {
+        QSignalSpy finished(m_view->engineView(), &QWebEngineView::loadFinished);
+        trigger();
+        return finished.wait(20000);
+    };
+    QVERIFY(loaded([this, &url] { m_view->navigate(url.toString()); }));
     QTRY_COMPARE(this->title(), title);
     QCOMPARE(m_fixture->dialogs.asked, asked);
     if (!proxy)
-        QCOMPARE(m_pages.requestedUrls().count(url.toString()), requests);
+        QCOMPARE(site.requestedUrls().count(url.toString()), requests);
+
+    // Signed in, the engine sends the same again by itself; cancelled, it asks anew.
+    const bool signedIn = title != QLatin1String("Members only");
+    m_fixture->dialogs.signInAnswers.enqueue(std::nullopt);
+    QVERIFY(loaded([this] { m_view->refresh(); }));
+    QCOMPARE(m_fixture->dialogs.asked.size(), asked.size() + (signedIn ? 0 : 1));
+    QCOMPARE(this->title(), title);
 }
 
 void tst_PageRequests::notificationsAllowedReachTheDesktop()
