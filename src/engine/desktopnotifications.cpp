@@ -21,31 +21,38 @@ const QString DefaultAction = QStringLiteral("default");
 
 void DesktopNotifications::install(QWebEngineProfile *profile)
 {
-    auto *notifications = new DesktopNotifications(QDBusConnection::sessionBus(), profile);
+    auto *notifications = new DesktopNotifications(profile);
     profile->setNotificationPresenter([notifications](std::unique_ptr<QWebEngineNotification> notification) {
         notifications->present(std::move(notification));
     });
 }
 
-DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, QObject *parent)
+DesktopNotifications::DesktopNotifications(QObject *parent)
     : QObject(parent)
-    , m_bus(bus)
 {
-    if (!m_bus.isConnected())
-        return;
-    // The bus connects signals by signature only.
-    m_bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
-                  SLOT(closedOnDesktop(uint, uint)));
-    m_bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(invokedOnDesktop(uint, QString)));
 }
 
 DesktopNotifications::~DesktopNotifications() = default;
 
+QDBusConnection &DesktopNotifications::bus()
+{
+    if (m_bus)
+        return *m_bus;
+    m_bus = QDBusConnection::sessionBus();
+    if (m_bus->isConnected()) {
+        // The bus connects signals by signature only.
+        m_bus->connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                       SLOT(closedOnDesktop(uint, uint)));
+        m_bus->connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                       SLOT(invokedOnDesktop(uint, QString)));
+    }
+    return *m_bus;
+}
+
 void DesktopNotifications::present(std::unique_ptr<QWebEngineNotification> notification)
 {
-    if (!m_bus.isConnected()) {
-        reportFailure(m_bus.lastError().message());
+    if (!bus().isConnected()) {
+        reportFailure(bus().lastError().message());
         return;
     }
     if (m_markup != Markup::Unknown && m_markup != Markup::Asking) {
@@ -57,7 +64,7 @@ void DesktopNotifications::present(std::unique_ptr<QWebEngineNotification> notif
         return;
     m_markup = Markup::Asking;
     const QDBusMessage ask = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetCapabilities"));
-    auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    auto *call = new QDBusPendingCallWatcher(bus().asyncCall(ask), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, call] {
         call->deleteLater();
         const QDBusPendingReply<QStringList> reply = *call;
@@ -87,7 +94,7 @@ void DesktopNotifications::send(std::unique_ptr<QWebEngineNotification> notifica
     QDBusMessage notify = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     notify << QGuiApplication::applicationDisplayName() << replaced << QString() << notification->title() << body
            << QStringList{DefaultAction, tr("Open")} << hints << -1;
-    auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
+    auto *call = new QDBusPendingCallWatcher(bus().asyncCall(notify), this);
     // The call owns the notification until the service answers.
     QWebEngineNotification *waiting = notification.release();
     waiting->setParent(call);
@@ -139,7 +146,7 @@ void DesktopNotifications::pageClosed(QWebEngineNotification *notification)
         // Deleted later: the page's signal is still being delivered.
         shown->second.release()->deleteLater();
         m_shown.erase(shown);
-        m_bus.asyncCall(QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("CloseNotification"))
+        bus().asyncCall(QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("CloseNotification"))
                         << id);
         return;
     }

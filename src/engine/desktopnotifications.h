@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDBusPendingCallWatcher;
@@ -24,8 +25,7 @@ public:
     /// notification service, for as long as profile lives.
     static void install(QWebEngineProfile *profile);
 
-    /// Shows notifications through the service on bus.
-    DesktopNotifications(const QDBusConnection &bus, QObject *parent);
+    explicit DesktopNotifications(QObject *parent);
     ~DesktopNotifications() override;
 
     /// Shows notification, replacing an earlier one of its tag.
@@ -36,12 +36,14 @@ private slots:
     void invokedOnDesktop(uint id, const QString &action);
 
 private:
+    /// The session bus, connected at the first notification rather than at start.
+    QDBusConnection &bus();
     void send(std::unique_ptr<QWebEngineNotification> notification);
     void sent(QWebEngineNotification *notification, uint replaced, QDBusPendingCallWatcher *call);
     void pageClosed(QWebEngineNotification *notification);
     void reportFailure(const QString &what);
 
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus;
     /// Whether the service reads markup in the body; asked once, before the first notification.
     enum class Markup { Unknown, Asking, Read, NotRead } m_markup = Markup::Unknown;
     /// Notifications waiting for the service's capabilities.

@@ -7,10 +7,12 @@
 #include <QDBusConnection>
 #include <QLabel>
 #include <QMenuBar>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -26,7 +28,8 @@ document.onfullscreenchange = () => document.title = document.fullscreenElement 
 constexpr QPoint FullScreenButton(200, 75);
 
 /// A session bus of the test's own, so desktop notifications can be watched
-/// without reaching the user's desktop.
+/// without reaching the user's desktop. It starts no services by itself: a
+/// notification daemon installed on the machine must not answer for the test.
 class PrivateBus
 {
 public:
@@ -40,8 +43,18 @@ public:
     /// before the application exists.
     bool start()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                       QStringLiteral("--print-address")});
+        QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(m_folder.path())
+                     + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                       "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                       "<allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
+        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config.fileName(),
+                                                       QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         if (!m_daemon.waitForStarted() || !m_daemon.waitForReadyRead(10000))
             return false;
         m_address = m_daemon.readLine().trimmed();
@@ -51,6 +64,7 @@ public:
     QString address() const { return QString::fromLatin1(m_address); }
 
 private:
+    QTemporaryDir m_folder;
     QProcess m_daemon;
     QByteArray m_address;
 };
@@ -112,6 +126,7 @@ private slots:
     void signIn_data();
     void signIn();
     void notificationsAllowedReachTheDesktop();
+    void notificationWithNoDesktopServiceIsOnlyLogged();
     void locationDenied();
 
 private:
@@ -295,6 +310,35 @@ void tst_PageRequests::notificationsAllowedReachTheDesktop()
     QTRY_COMPARE(title(), QStringLiteral("shown"));
     emit m_desktop.ActionInvoked(shown.id, QStringLiteral("default"));
     QTRY_COMPARE(title(), QStringLiteral("clicked"));
+}
+
+void tst_PageRequests::notificationWithNoDesktopServiceIsOnlyLogged()
+{
+    // Regression guard: a desktop without the service must cost the page its
+    // notification, never the program.
+    QDBusConnection desktop(QStringLiteral("desktop"));
+    QVERIFY(desktop.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+    static QStringList warnings;
+    warnings.clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String("cannot show a page's notification")))
+            warnings.append(text);
+        else
+            previous(type, context, text);
+    });
+    evaluateOn(m_view, QStringLiteral("Notification.requestPermission().then(p => document.title = p), 0"));
+    const PageBar *bar = m_fixture->window->pageBar();
+    QTRY_VERIFY(title() == QLatin1String("granted") || bar->isVisible());
+    if (bar->isVisible())
+        barButton(QStringLiteral("127.0.0.1 wants to show notifications"), QStringLiteral("Allow"))->click();
+    QTRY_COMPARE(title(), QStringLiteral("granted"));
+    evaluateOn(m_view, QStringLiteral("new Notification('Weigh-ins'), 0"));
+    QTRY_COMPARE(warnings.size(), 1);
+    qInstallMessageHandler(previous);
+    QVERIFY(m_fixture->window->isVisible());
+    QCOMPARE(m_desktop.shown.size(), 1); // only the one of the test before
+    QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
 }
 
 void tst_PageRequests::locationDenied()
