@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -268,6 +270,7 @@ class BaselineSession : public Session
 public:
     explicit BaselineSession(const QUrl &home)
     {
+        m_view->setPage(new QWebEnginePage(m_profile.get(), m_view.get()));
         QObject::connect(m_view.get(), &QWebEngineView::titleChanged, m_view.get(), &QWidget::setWindowTitle);
         // The browser's client area, so both windows have about as many pixels to paint.
         m_view->resize(1144, 802);
@@ -303,6 +306,8 @@ public:
     }
 
 private:
+    /// Persistent, as in bench/baseline.cpp; closed after the view.
+    std::unique_ptr<QWebEngineProfile> m_profile = std::make_unique<QWebEngineProfile>(QStringLiteral("baseline"));
     std::unique_ptr<QWebEngineView> m_view = std::make_unique<QWebEngineView>();
 };
 

@@ -17,8 +17,18 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+21"/>
+        <location filename="../src/app/browserapplication.cpp" line="+34"/>
         <source>Brawlscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Another Brawlscope is running: this window keeps no logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brawlscope cannot write its profile folder: this window keeps no logins</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -123,7 +133,7 @@
 <context>
     <name>DesktopNotifications</name>
     <message>
-        <location filename="../src/engine/desktopnotifications.cpp" line="+89"/>
+        <location filename="../src/engine/desktopnotifications.cpp" line="+96"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -157,7 +167,7 @@
 <context>
     <name>DownloadManager</name>
     <message>
-        <location filename="../src/engine/downloadmanager.cpp" line="+38"/>
+        <location filename="../src/engine/downloadmanager.cpp" line="+30"/>
         <source>download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -286,7 +296,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+210"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+223"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -925,7 +935,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>There is no page to save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,12 +945,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+32"/>
         <source>Saved the page to %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "app/caretblinktimeout.h"
 #include "dialogs/qtdialogs.h"
+#include "engine/webprofile.h"
 #include "settings/inisettingsstore.h"
 #include "shell/builtintoolbarcompanion.h"
 #include "shell/desktopshell.h"
@@ -20,7 +21,7 @@ class BrowserApplication
     Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
 
 public:
-    /// Opens the user's settings store.
+    /// Opens the user's settings store and web profile.
     BrowserApplication();
     ~BrowserApplication();
 
@@ -29,6 +30,7 @@ public:
 
 private:
     IniSettingsStore m_store;
+    WebProfile m_profile;
     QtDialogs m_dialogs;
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;

@@ -1,24 +1,14 @@
 #include "engine/downloadmanager.h"
 
+#include "engine/userfolder.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-
-namespace {
-
-QString downloadFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-} // namespace
 
 DownloadManager::DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject *parent)
     : QObject(parent)
@@ -30,11 +20,13 @@ DownloadManager::DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject
 
 void DownloadManager::ask(QWebEngineDownloadRequest *download)
 {
-    // The profile serves every view; saving a page is the page document's.
-    if (download->isSavePageDownload() || download->page() != m_page)
+    // The profile serves every view; saving a page is the page document's,
+    // and so is a request it has already accepted.
+    if (download->isSavePageDownload() || download->page() != m_page
+        || download->state() != QWebEngineDownloadRequest::DownloadRequested)
         return;
     // The name comes from the server: it must not lead out of the folder.
-    const QString suggested = QDir(downloadFolder())
+    const QString suggested = QDir(userFolder({QStandardPaths::DownloadLocation}))
                                   .filePath(safeFileName(download->suggestedFileName(), tr("download")));
     const QString path =
         m_dialogs->saveFile(tr("Save Download"), suggested, {tr("All files (*)")}, nullptr);

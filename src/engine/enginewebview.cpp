@@ -21,9 +21,22 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-EngineWebView::EngineWebView(Dialogs *dialogs, QWidget *parent)
+namespace {
+
+/// An engine view on a page of profile. The page is set before anything asks
+/// the view for one, which would make it a page of the default profile.
+QWebEngineView *viewOn(QWebEngineProfile *profile, QWidget *parent)
+{
+    auto *view = new QWebEngineView(parent);
+    view->setPage(new QWebEnginePage(profile, view));
+    return view;
+}
+
+} // namespace
+
+EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidget *parent)
     : WebView(parent)
-    , m_view(new QWebEngineView(this))
+    , m_view(viewOn(profile, this))
     , m_document(dialogs ? new PageDocument(m_view, dialogs) : nullptr)
     , m_permissions(new EnginePermissions(m_view->page(), this))
 {

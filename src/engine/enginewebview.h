@@ -5,6 +5,7 @@
 class Dialogs;
 class EnginePermissions;
 class PageDocument;
+class QWebEngineProfile;
 class QWebEngineView;
 
 /// The web view on Qt WebEngine; the only code that knows the engine.
@@ -41,9 +42,10 @@ class EngineWebView : public WebView
 {
     Q_OBJECT
 public:
-    /// A view whose save, print and downloads ask through dialogs; without
-    /// dialogs it has no document commands and takes no downloads.
-    explicit EngineWebView(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    /// A view showing its pages in profile (which must outlive it), whose
+    /// save, print and downloads ask through dialogs; without dialogs it has
+    /// no document commands and takes no downloads.
+    explicit EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
     ~EngineWebView() override;
 
     bool navigate(const QString &target) override;

@@ -1,6 +1,7 @@
 #include "engine/pagedocument.h"
 
 #include "engine/enginelog.h"
+#include "engine/userfolder.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
 
@@ -10,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -55,17 +55,6 @@ QWebEngineDownloadRequest::SavePageFormat saveFormatFor(const QString &chosenFil
     return QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
 }
 
-/// Where saved pages go first: the user's documents, else downloads, else home.
-QString saveFolder()
-{
-    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty())
-            return folder;
-    }
-    return QDir::homePath();
-}
-
 bool choosePrinterWithDialog(QPrinter *printer, QWidget *parent)
 {
     QPrintDialog dialog(printer, parent);
@@ -83,6 +72,8 @@ PageDocument::PageDocument(QWebEngineView *view, Dialogs *dialogs)
     // Connected before any preview's wait, so the job is over when it ends.
     connect(m_view, &QWebEngineView::printFinished, this, &PageDocument::finishPrinting);
     connect(m_view->page()->profile(), &QWebEngineProfile::downloadRequested, this, &PageDocument::followSave);
+    // A save the engine never started is not taken for a later download.
+    connect(m_view, &QWebEngineView::urlChanged, this, [this] { m_savePath.clear(); });
 }
 
 PageDocument::~PageDocument() = default;
@@ -96,10 +87,11 @@ bool PageDocument::saveAs()
     const QStringList filters = saveFilters();
     QString chosenFilter = filters.constFirst();
     const QString name = safeFileName(m_view->title(), tr("page")) + QStringLiteral(".html");
-    const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(saveFolder()).filePath(name),
-                                             filters, &chosenFilter);
+    const QString folder = userFolder({QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation});
+    const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(folder).filePath(name), filters, &chosenFilter);
     if (path.isEmpty())
         return true; // the user cancelled
+    m_savePath = path;
     m_view->page()->save(path, saveFormatFor(chosenFilter, path));
     return true;
 }
@@ -108,8 +100,21 @@ void PageDocument::followSave(QWebEngineDownloadRequest *download)
 {
     // The profile serves every view; only this page's saves are ours, and
     // downloads of links are someone else's.
-    if (!download->isSavePageDownload() || download->page() != m_view->page())
+    if (download->page() != m_view->page())
         return;
+    if (!download->isSavePageDownload()) {
+        // A page the engine cannot save as HTML (a PDF in its viewer) is
+        // saved as a download of its own address: it goes where the user
+        // just chose, without asking again.
+        if (m_savePath.isEmpty() || download->url() != m_view->url()
+            || download->state() != QWebEngineDownloadRequest::DownloadRequested)
+            return;
+        const QFileInfo target(m_savePath);
+        download->setDownloadDirectory(target.absolutePath());
+        download->setDownloadFileName(target.fileName());
+        download->accept();
+    }
+    m_savePath.clear();
     connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
         if (!download->isFinished())
             return;

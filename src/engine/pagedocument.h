@@ -58,6 +58,8 @@ private:
 
     QWebEngineView *m_view;
     Dialogs *m_dialogs;
+    /// Where the user chose to save the page, until the engine starts saving.
+    QString m_savePath;
     PrinterChooser m_choosePrinter;
     std::unique_ptr<QPrinter> m_printer; ///< Lives until the engine has printed.
     Job m_job = Job::None;

@@ -1,8 +1,9 @@
 # Asks the compiler whether `#include "HEADER"` finds a file with the include
 # directories INCLUDES, and fails unless it does (EXPECT=visible) or does not
 # (EXPECT=hidden). Only the header itself is looked up, not what it includes.
-string(MAKE_C_IDENTIFIER "${HEADER}" id)
-set(probe "${CMAKE_CURRENT_BINARY_DIR}/boundary_${id}.cpp")
+# The probe is named after the test (PROBE): tests of one header for two
+# libraries run side by side and must not share it.
+set(probe "${CMAKE_CURRENT_BINARY_DIR}/boundary_${PROBE}.cpp")
 file(WRITE "${probe}" "#if !__has_include(\"${HEADER}\")\n#error not found\n#endif\n")
 set(flags "")
 foreach(dir IN LISTS INCLUDES)

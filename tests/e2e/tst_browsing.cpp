@@ -123,7 +123,7 @@ void tst_Browsing::initTestCase()
 void tst_Browsing::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView;
+    m_view = new EngineWebView(engineTestProfile());
     QVERIFY(showOnHome(*m_fixture, m_view, address("/home.html")));
     expectPageShown(QStringLiteral("Home card"), address("/home.html"));
 }
@@ -231,7 +231,8 @@ void tst_Browsing::typedAddressLoadsAndIsRememberedAcrossARestart()
     const QString storeFile = m_fixture->dir.filePath(QStringLiteral("Brawlscope/Brawlscope.ini"));
     QVERIFY(QFile::exists(storeFile));
     IniSettingsStore reopened(storeFile);
-    frmBrowser restarted(BrowserPorts{new EngineWebView, &reopened, &m_fixture->dialogs, &m_fixture->companion, &m_fixture->shell});
+    frmBrowser restarted(BrowserPorts{new EngineWebView(engineTestProfile()), &reopened, &m_fixture->dialogs,
+                                      &m_fixture->companion, &m_fixture->shell});
     restarted.Form_Load();
     const QComboBox *restored = restarted.controls().Combo1;
     QCOMPARE(restored->count(), 1);

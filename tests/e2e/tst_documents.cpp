@@ -5,9 +5,12 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -42,6 +45,19 @@ QByteArray fileBytes()
     for (int i = 0; i < 300 * 1024; ++i)
         bytes.append(char((i * 7 + i / 256) & 0xff));
     return bytes;
+}
+
+/// A one-page PDF showing text.
+QByteArray pdfShowing(const QString &text)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 400), text);
+    }
+    return buffer.data();
 }
 
 /// A title meant to lead a file out of its folder and break what shows it.
@@ -97,6 +113,10 @@ private slots:
     void downloadLandsInTheChosenFileExactly();
     void cancelledDownloadLeavesNoFile();
     void downloadReplacesAFileOnlyWhenTheUserAgreed();
+    void dialogOpensInTheUserFolderMadeWhenMissing_data();
+    void dialogOpensInTheUserFolderMadeWhenMissing();
+    void pdfShowsInThePage();
+    void savedPdfIsTheFileAskedOnce();
 
 private:
     QString address(const char *path) const { return m_pages.url(QLatin1String(path)).toString(); }
@@ -113,6 +133,7 @@ private:
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QTemporaryDir> m_out;
     EngineWebView *m_view = nullptr;
+    QByteArray m_results; ///< The PDF at /files/results.pdf.
 };
 
 void tst_Documents::initTestCase()
@@ -125,6 +146,8 @@ void tst_Documents::initTestCase()
     m_pages.setPage(QStringLiteral("/hostile.html"), htmlPage(HostileTitle));
     // A type the engine cannot show: it asks for a download.
     m_pages.setPage(QStringLiteral("/files/card.pdf"), fileBytes(), "application/octet-stream");
+    m_results = pdfShowing(QLatin1String(Marker));
+    m_pages.setPage(QStringLiteral("/files/results.pdf"), m_results, "application/pdf");
 }
 
 void tst_Documents::init()
@@ -132,7 +155,7 @@ void tst_Documents::init()
     m_out = std::make_unique<QTemporaryDir>();
     QVERIFY(m_out->isValid());
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView(&m_fixture->dialogs);
+    m_view = new EngineWebView(engineTestProfile(), &m_fixture->dialogs);
     QVERIFY(showOnHome(*m_fixture, m_view, address("/card.html")));
 }
 
@@ -244,7 +267,7 @@ void tst_Documents::commandWithNoPage()
     QFETCH(int, command);
     QFETCH(QString, message);
     ScriptedDialogs scripted;
-    EngineWebView blank(&scripted);
+    EngineWebView blank(engineTestProfile(), &scripted);
     bool printerAsked = false;
     blank.document()->setPrinterChooser([&printerAsked](QPrinter *, QWidget *) {
         printerAsked = true;
@@ -407,6 +430,65 @@ void tst_Documents::downloadReplacesAFileOnlyWhenTheUserAgreed()
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == done, 20000);
     QVERIFY(contentsOf(path) == fileBytes());
     QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{QStringLiteral("card.pdf")});
+}
+
+void tst_Documents::dialogOpensInTheUserFolderMadeWhenMissing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStandardPaths::StandardLocation>("location");
+    QTest::addColumn<QString>("asked"); // the question, after "save " and before the folder
+    QTest::newRow("download") << "download" << QStandardPaths::DownloadLocation << "Save Download|";
+    QTest::newRow("save page") << "mnusave" << QStandardPaths::DocumentsLocation << "Save Page|";
+}
+
+void tst_Documents::dialogOpensInTheUserFolderMadeWhenMissing()
+{
+    // A dialog preset to a missing folder once opened in the working folder.
+    QFETCH(QString, command);
+    QFETCH(QStandardPaths::StandardLocation, location);
+    QFETCH(QString, asked);
+    const QString folder = QStandardPaths::writableLocation(location);
+    QVERIFY(QDir(folder).removeRecursively());
+    if (command == QLatin1String("download"))
+        m_view->navigate(address("/files/card.pdf")); // and cancelled
+    else
+        m_fixture->window->menus().action(command)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs().asked.size(), 1, 20000);
+    QVERIFY2(dialogs().asked.constFirst().startsWith(QStringLiteral("save ") + asked + folder + u'/'),
+             qPrintable(dialogs().asked.constFirst()));
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void tst_Documents::pdfShowsInThePage()
+{
+    // The engine's own viewer shows it: no download, no question.
+    QSignalSpy requested(m_view->engineView()->page()->profile(), &QWebEngineProfile::downloadRequested);
+    const QString pdf = address("/files/results.pdf");
+    QVERIFY(loadBy(m_view, [this, &pdf] { m_view->navigate(pdf); }));
+    QCOMPARE(evaluateOn(m_view, QStringLiteral("document.contentType")).toString(), QStringLiteral("application/pdf"));
+    const QString viewers = QStringLiteral("document.querySelectorAll('embed[type=\"application/pdf\"]').length");
+    QCOMPARE(evaluateOn(m_view, viewers).toInt(), 1);
+    QCOMPARE(m_view->locationURL(), pdf);
+    QVERIFY(requested.isEmpty());
+    QCOMPARE(dialogs().asked, QStringList());
+}
+
+void tst_Documents::savedPdfIsTheFileAskedOnce()
+{
+    // The engine saves a PDF it shows as a download of its address, which
+    // once asked the user a second time, for another place.
+    const QString pdf = address("/files/results.pdf");
+    QVERIFY(loadBy(m_view, [this, &pdf] { m_view->navigate(pdf); }));
+    const QString path = m_out->filePath(QStringLiteral("results.pdf"));
+    dialogs().saveAnswers.enqueue({path, {}});
+    QSignalSpy status(m_view, &WebView::statusTextChange);
+    m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger();
+    const QString saved = QStringLiteral("Saved the page to ") + path;
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == saved, 20000);
+    QCOMPARE(dialogs().asked.size(), 1);
+    QVERIFY(dialogs().asked.constFirst().startsWith(QStringLiteral("save Save Page|")));
+    QVERIFY(contentsOf(path) == m_results);
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{QStringLiteral("results.pdf")});
 }
 
 int main(int argc, char *argv[])

@@ -59,7 +59,7 @@ void tst_Engine::initTestCase()
 void tst_Engine::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView;
+    m_view = new EngineWebView(engineTestProfile());
     m_fixture->show(m_view);
 }
 

@@ -65,7 +65,7 @@ void tst_FavouritesPage::initTestCase()
 void tst_FavouritesPage::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView;
+    m_view = new EngineWebView(engineTestProfile());
     QVERIFY(showOnHome(*m_fixture, m_view, address("/home.html")));
 }
 

@@ -51,7 +51,7 @@ void tst_FindZoom::initTestCase()
 void tst_FindZoom::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView;
+    m_view = new EngineWebView(engineTestProfile());
     QVERIFY(showOnHome(*m_fixture, m_view, m_pages.url(QStringLiteral("/card.html")).toString()));
 }
 
@@ -91,8 +91,15 @@ void tst_FindZoom::pagesContextMenuOpensTheFindBar()
 {
     FindBar *bar = m_fixture->window->keys()->findBar();
     QWidget *page = m_view->engineView()->focusProxy();
-    QTest::mouseClick(page, Qt::RightButton, {}, QPoint(20, 20));
-    QTRY_VERIFY(QApplication::activePopupWidget());
+    // A click that reaches the page before its renderer takes input is
+    // lost (about one run in six): click again until the menu shows.
+    const auto menuShows = [] { return QApplication::activePopupWidget() != nullptr; };
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+        QTest::mouseClick(page, Qt::RightButton, {}, QPoint(20, 20));
+        shown = QTest::qWaitFor(menuShows, 3000);
+    }
+    QVERIFY(shown);
     QAction *find = nullptr;
     for (QAction *action : QApplication::activePopupWidget()->actions()) {
         if (action->text() == QStringLiteral("Find in page…"))

@@ -76,7 +76,7 @@ void tst_MakerSite::initTestCase()
                     "<a id=maker href=\"http://www.velmora.example/brawlscope/\">Made with Brawlscope</a>"
                     "</body></html>");
 
-    m_view = std::make_unique<EngineWebView>();
+    m_view = std::make_unique<EngineWebView>(engineTestProfile());
     m_view->resize(900, 700);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));

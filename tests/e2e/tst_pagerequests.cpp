@@ -145,7 +145,7 @@ void tst_PageRequests::initTestCase()
 {
     QVERIFY(m_pages.listen());
     m_pages.setPage(QStringLiteral("/ringside.html"), ButtonsPage);
-    DesktopNotifications::install(QWebEngineProfile::defaultProfile());
+    DesktopNotifications::install(engineTestProfile());
     QDBusConnection desktop = QDBusConnection::connectToBus(privateBus().address(), QStringLiteral("desktop"));
     QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
     QVERIFY(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_desktop,
@@ -155,7 +155,7 @@ void tst_PageRequests::initTestCase()
 void tst_PageRequests::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_view = new EngineWebView(&m_fixture->dialogs);
+    m_view = new EngineWebView(engineTestProfile(), &m_fixture->dialogs);
     QVERIFY(showOnHome(*m_fixture, m_view, m_pages.url(QStringLiteral("/ringside.html")).toString()));
 }
 

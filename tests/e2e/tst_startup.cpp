@@ -1,16 +1,24 @@
 #include "app/browserapplication.h"
 #include "browser/frmbrowser.h"
+#include "engine/profilelock.h"
+#include "engine/webprofile.h"
 #include "enginetest.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settingskeys.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 /// The program as a user starts it: real adapters, real engine, a settings
 /// file in a temporary XDG config folder, on an X server when there is one.
@@ -30,6 +38,8 @@ private slots:
     void storedHomePageIsTheFirstPageLoaded();
     void secondStartRestoresTheRememberedAddress();
     void exitEndsTheProgramWithZeroAndWritesNothing();
+    void profileOffTheRecordIsSaidInPanel2_data();
+    void profileOffTheRecordIsSaidInPanel2();
 
 private:
     LoopbackHttpServer *m_proxy;
@@ -95,6 +105,44 @@ void tst_Startup::exitEndsTheProgramWithZeroAndWritesNothing()
     QVERIFY(!window || !window->isVisible());
     QVERIFY(!window || !window->aboutWindow() || !window->aboutWindow()->isVisible());
     QVERIFY(!QFile::exists(IniSettingsStore::defaultFilePath()));
+}
+
+void tst_Startup::profileOffTheRecordIsSaidInPanel2_data()
+{
+    QTest::addColumn<bool>("heldElsewhere"); // else a file stands where the profile's folder belongs
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("panel2");
+    QTest::newRow("held by another running copy")
+        << true << "another Brawlscope is running on .*: this one keeps no logins or site data"
+        << "Another Brawlscope is running: this window keeps no logins";
+    QTest::newRow("folder cannot be made")
+        << false << "this Brawlscope keeps no logins or site data"
+        << "Brawlscope cannot write its profile folder: this window keeps no logins";
+}
+
+void tst_Startup::profileOffTheRecordIsSaidInPanel2()
+{
+    QFETCH(bool, heldElsewhere);
+    QFETCH(QString, warning);
+    QFETCH(QString, panel2);
+    const QString storage = WebProfile::userFolders().storage;
+    std::optional<ProfileLock> other;
+    QFile blocker(QFileInfo(storage).path());
+    if (heldElsewhere) {
+        other.emplace(storage);
+        QCOMPARE(other->outcome(), ProfileLock::Held);
+    } else {
+        QVERIFY(QDir(QFileInfo(storage).path()).removeRecursively());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot make the profile folder .*")));
+    }
+    const auto removeBlocker = qScopeGuard([&blocker] { blocker.remove(); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    BrowserApplication browser;
+    frmBrowser *window = browser.showMainWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Brawlscope - Brawlscope Start Page"), 20000);
+    QTRY_COMPARE(window->controls().panel(2)->text(), panel2);
 }
 
 int main(int argc, char *argv[])

@@ -6,11 +6,14 @@
 
 #include "engine/enginewebview.h"
 #include "engine/makersite.h"
+#include "engine/webprofile.h"
 #include "settings/settingskeys.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -63,19 +66,55 @@ inline FakeShell &engineTestShell()
     return shell;
 }
 
+namespace EngineTest {
+
+/// The engine tests' profile, once made; closed before the application ends.
+inline std::unique_ptr<WebProfile> &profile()
+{
+    static std::unique_ptr<WebProfile> profile;
+    return profile;
+}
+
+} // namespace EngineTest
+
+/// The profile the engine tests' views show their pages in: persistent, as
+/// the program's own, with the bundled pages, in a folder of the test's own
+/// (not the user's folders, which the program's own profile opens).
+inline QWebEngineProfile *engineTestProfile()
+{
+    std::unique_ptr<WebProfile> &profile = EngineTest::profile();
+    if (!profile) {
+        static QTemporaryDir folder;
+        profile = std::make_unique<WebProfile>(
+            WebProfile::Folders{folder.filePath(QStringLiteral("storage")), folder.filePath(QStringLiteral("cache"))});
+        MakerSite::install(profile->profile(), &engineTestShell());
+    }
+    return profile->profile();
+}
+
 /// Runs the engine test class Test, constructed with the loopback proxy that
 /// every outside request goes to: the proxy answers with a page of its own,
 /// so nothing leaves the machine and every outside address can be asserted.
+/// The engine's data and cache folders are the test's own.
 template <typename Test>
 int runEngineTest(int argc, char *argv[])
 {
+    QTemporaryDir home;
+    for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, QFile::encodeName(home.filePath(QLatin1String(variable))));
+    }
     LoopbackHttpServer proxy;
     if (!proxy.listen())
         qFatal("cannot listen on loopback");
     OfflineEngine::prepare(proxy.port());
     EngineEnvironment::prepare(argc, argv);
     QApplication app(argc, argv);
-    MakerSite::install(QWebEngineProfile::defaultProfile(), &engineTestShell());
-    Test test(&proxy);
-    return QTest::qExec(&test, argc, argv);
+    int result = 0;
+    {
+        Test test(&proxy);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    EngineTest::profile().reset();
+    return result;
 }

@@ -1,0 +1,65 @@
+// One session of the program's web profile, for the engine tests that need
+// a restart or a second process.
+//
+//   profilevisitor [--stay] URL SCRIPT
+//       Opens the profile on the user's folders (XDG_DATA_HOME,
+//       XDG_CACHE_HOME) as the program does, loads URL, runs SCRIPT on it and
+//       prints one JSON line: {"claim": <ProfileLock::Outcome>, "result":
+//       <SCRIPT's value>}. With --stay it then keeps the profile open until
+//       its input closes.
+//       Everything but loopback goes to a loopback proxy of its own.
+
+#include "enginetest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    LoopbackHttpServer proxy;
+    if (!proxy.listen())
+        qFatal("cannot listen on loopback");
+    OfflineEngine::prepare(proxy.port());
+    EngineEnvironment::prepare(argc, argv);
+    QApplication app(argc, argv);
+    // The program's name, whose folders the profile's own lie below.
+    QApplication::setApplicationName(QStringLiteral("Brawlscope"));
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool stay = arguments.removeAll(QStringLiteral("--stay")) > 0;
+    if (arguments.size() != 2) {
+        std::fputs("usage: profilevisitor [--stay] URL SCRIPT\n", stderr);
+        return 2;
+    }
+
+    WebProfile profile(WebProfile::userFolders());
+    {
+        EngineWebView view(profile.profile());
+        view.resize(400, 300);
+        view.show();
+        if (!loadBy(&view, [&view, &arguments] { view.navigate(arguments.at(0)); })) {
+            std::fputs("profilevisitor: the page did not load\n", stderr);
+            return 1;
+        }
+        const QVariant result = evaluateOn(&view, arguments.at(1));
+        const QJsonObject line{{QStringLiteral("claim"), int(profile.claim())},
+                               {QStringLiteral("result"), QJsonValue::fromVariant(result)}};
+        std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+        std::fflush(stdout);
+        if (stay) {
+            QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+            QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+                char buffer[64];
+                if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+                    input.setEnabled(false);
+                    QCoreApplication::quit();
+                }
+            });
+            QApplication::exec();
+        }
+    }
+    return 0;
+}
