@@ -7,7 +7,10 @@
 #include <QDBusConnection>
 #include <QLabel>
 #include <QMenuBar>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -125,6 +128,7 @@ private slots:
     void fullScreenNeedsAClickAndLeavesAsItCame();
     void signIn_data();
     void signIn();
+    void signInIsNeverWrittenToDisk();
     void notificationsAllowedReachTheDesktop();
     void notificationWithNoDesktopServiceIsOnlyLogged();
     void locationDenied();
@@ -288,6 +292,49 @@ void tst_PageRequests::signIn()
     QVERIFY(loaded([this] { m_view->refresh(); }));
     QCOMPARE(m_fixture->dialogs.asked.size(), asked.size() + (signedIn ? 0 : 1));
     QCOMPARE(this->title(), title);
+}
+
+void tst_PageRequests::signInIsNeverWrittenToDisk()
+{
+    // A whole session of the program's profile in folders of the test's own:
+    // the page it signed in to is in its history, the password nowhere.
+    QTemporaryDir home;
+    LoopbackHttpServer site;
+    QVERIFY(site.listen());
+    site.setPage(QStringLiteral("/vault.html"), htmlPage("Vault"));
+    site.setSignIn(QStringLiteral("/vault.html"), "Fight club", "fan:Sup3r-secret!");
+    QProcess session;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    session.setProcessEnvironment(environment);
+    session.start(QStringLiteral(PROFILE_VISITOR),
+                  {QStringLiteral("--sign-in"), QStringLiteral("fan:Sup3r-secret!"),
+                   site.url(QStringLiteral("/vault.html")).toString(), QStringLiteral("document.title")});
+    // The site answers from this process's event loop, which must keep running.
+    QVERIFY(QTest::qWaitFor([&session] { return session.state() == QProcess::NotRunning; }, 60000));
+    QCOMPARE(session.exitCode(), 0);
+    QCOMPARE(QJsonDocument::fromJson(session.readAllStandardOutput()).object().value(QStringLiteral("result")),
+             QJsonValue(QStringLiteral("Vault")));
+
+    const QByteArray password = "Sup3r-secret!";
+    const QList<QByteArray> secrets{password, QByteArray("fan:Sup3r-secret!").toBase64(),
+                                    QByteArray(reinterpret_cast<const char *>(u"Sup3r-secret!"), 2 * password.size())};
+    QStringList keeping;
+    bool visitKept = false;
+    QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray content = file.readAll();
+        visitKept = visitKept || content.contains("/vault.html");
+        for (const QByteArray &secret : secrets) {
+            if (content.contains(secret))
+                keeping.append(file.fileName());
+        }
+    }
+    QVERIFY(visitKept);
+    QVERIFY2(keeping.isEmpty(), qPrintable(keeping.join(QStringLiteral(", "))));
 }
 
 void tst_PageRequests::notificationsAllowedReachTheDesktop()
