@@ -41,7 +41,7 @@ install: build
 
 # Start-up time, memory and idle load against a bare engine window and
 # Falkon (as root), a 300-navigation browsing session against the bare
-# window, then the
+# window, CPU while a clip plays in the window and full screen, then the
 # micro-benchmarks of the settings store and the search catalogue.
 bench: build
 	@scripts/install-deps bench
@@ -49,6 +49,8 @@ bench: build
 	bench/run-bench --browser $(BUILD_DIR)/brawlscope --baseline $(BUILD_DIR)/bench/brawlscope-baseline \
 		--json $(BUILD_DIR)/bench-results.json
 	bench/run-browsing --program $(BUILD_DIR)/bench/brawlscope-browsingrun --json $(BUILD_DIR)/bench-browsing.json
+	bench/run-video --browser $(BUILD_DIR)/brawlscope --baseline $(BUILD_DIR)/bench/brawlscope-baseline \
+		--json $(BUILD_DIR)/bench-video.json
 	$(BUILD_DIR)/bench/brawlscope-microbench
 
 # Extracts every text the user sees from src/ into the translation template

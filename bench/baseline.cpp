@@ -1,5 +1,6 @@
 // The smallest Qt WebEngine window: loads the URL given on the command line,
-// and its title follows the page's. The benchmark compares the browser with it.
+// its title follows the page's, and a page's full-screen request fills the
+// screen with it. The benchmark compares the browser with it.
 // It passes the engine the browser's own sandbox flag and leaves everything else at
 // Qt's defaults but for a persistent profile, which the browser has too: the
 // browser's own setup is part of what the benchmark weighs.
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QUrl>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -32,6 +35,12 @@ int main(int argc, char *argv[])
     QObject::connect(&view, &QWebEngineView::titleChanged, &view, &QWidget::setWindowTitle);
     // The browser's client area, so both windows have about as many pixels to paint.
     view.resize(1144, 802);
+    view.settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    QObject::connect(view.page(), &QWebEnginePage::fullScreenRequested, &view,
+                     [&view](QWebEngineFullScreenRequest request) {
+                         request.accept();
+                         view.setWindowState(request.toggleOn() ? Qt::WindowFullScreen : Qt::WindowNoState);
+                     });
     view.setUrl(QUrl::fromUserInput(arguments.at(1)));
     view.show();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "browser/frmbrowser.h"
 #include "browser/popupwindow.h"
+#include "engine/desktopnotifications.h"
 #include "engine/enginedefaults.h"
 #include "engine/makersite.h"
 
@@ -36,6 +37,8 @@ BrowserApplication::BrowserApplication()
         m_caretBlink = std::make_unique<CaretBlinkTimeout>();
     // The pages every view shows; the favourites page lists the shell's folder.
     MakerSite::install(m_profile.profile(), &m_shell);
+    // Notifications of the pages the user allowed reach the desktop.
+    DesktopNotifications::install(m_profile.profile());
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
         m_dialogs.messageBox(message, tr("Brawlscope"));

@@ -119,13 +119,9 @@ void BrowserKeys::pressButton(const QString &key)
 void BrowserKeys::toggleFullScreen()
 {
     if (!m_window->isFullScreen()) {
-        m_stateBeforeFullScreen = m_window->windowState();
-        m_geometryBeforeFullScreen = m_window->geometry();
-        m_window->setWindowState(m_stateBeforeFullScreen | Qt::WindowFullScreen);
+        m_beforeFullScreen.save(m_window);
+        m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
         return;
     }
-    m_window->setWindowState(m_stateBeforeFullScreen & ~Qt::WindowFullScreen);
-    // A window that was neither maximised nor minimised gets its place back.
-    if (!(m_stateBeforeFullScreen & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        m_window->setGeometry(m_geometryBeforeFullScreen);
+    m_beforeFullScreen.restore(m_window);
 }

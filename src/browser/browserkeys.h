@@ -1,9 +1,9 @@
 #pragma once
 
 #include "browser/browsercontrols.h"
+#include "browser/windowplacement.h"
 
 #include <QObject>
-#include <QRect>
 
 class FindBar;
 class MenuTree;
@@ -48,6 +48,5 @@ private:
     BrowserControls m_controls;
     FindBar *m_findBar;
     PageZoom *m_zoom;
-    Qt::WindowStates m_stateBeforeFullScreen;
-    QRect m_geometryBeforeFullScreen;
+    WindowPlacement m_beforeFullScreen;
 };

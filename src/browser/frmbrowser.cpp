@@ -11,6 +11,8 @@
 #include "browser/favouriteslots.h"
 #include "browser/homepage.h"
 #include "browser/pagebar.h"
+#include "browser/pagefullscreen.h"
+#include "browser/pagepermissions.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
 #include "browser/systemfavourites.h"
@@ -122,6 +124,8 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, QWidget *p
     // A page closes the window only when a page opened it (the view knows).
     connect(view, &WebView::closeRequested, this, &QWidget::close);
     new UnresponsivePage(view, m_pageBar, this);
+    m_pageFullScreen = new PageFullScreen(this, c.Picture1, view, this);
+    m_permissions = new PagePermissions(view, m_pageBar, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,
@@ -252,8 +256,12 @@ bool frmBrowser::focusNextPrevChild(bool next)
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
-        layoutDockedBars();
-        Form_Resize();
+        if (m_pageFullScreen && m_pageFullScreen->isOn()) {
+            m_pageFullScreen->layOut();
+        } else {
+            layoutDockedBars();
+            Form_Resize();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

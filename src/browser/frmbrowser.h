@@ -22,6 +22,8 @@ class EngineMenu;
 class FavouriteSlots;
 class HomePage;
 class PageBar;
+class PageFullScreen;
+class PagePermissions;
 class PageEvents;
 class SearchBox;
 class SiteTabs;
@@ -81,6 +83,8 @@ public:
     BrowserKeys *keys() const { return m_keys; }
     /// The bar over the top of the page that asks the user the page's questions.
     PageBar *pageBar() const { return m_pageBar; }
+    /// The page filling the screen at its own request.
+    PageFullScreen *pageFullScreen() const { return m_pageFullScreen; }
 
 signals:
     /// The user asked for a new main window on the home page.
@@ -119,6 +123,8 @@ private:
     WindowUnload *m_unload = nullptr;
     BrowserKeys *m_keys = nullptr;
     PageBar *m_pageBar = nullptr;
+    PageFullScreen *m_pageFullScreen = nullptr;
+    PagePermissions *m_permissions = nullptr;
     CentredWindow *m_centring = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
     std::unique_ptr<AboutWindow> m_ownAbout; ///< Only when no shared one was given.

@@ -2,6 +2,7 @@
 
 #include "ports/webview.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,12 +82,12 @@ bool PageBar::isAsking(const QString &key) const
 
 void PageBar::showFirst()
 {
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     while (QLayoutItem *item = m_buttons->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     if (m_questions.isEmpty()) {
-        const bool hadFocus = isAncestorOf(focusWidget());
         hide();
         if (hadFocus)
             m_view->setFocus(Qt::OtherFocusReason);
@@ -108,6 +109,9 @@ void PageBar::showFirst()
     followView();
     show();
     raise();
+    // A keyboard user who answered one question is on the next.
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PageBar::answer(int button)

@@ -15,9 +15,12 @@ class WebView;
 /// "Wait", "Stop page"). Questions asked while one is on show wait in
 /// turn. Pressing a button answers the question; closing the bar answers
 /// nothing. A question can be withdrawn when it no longer holds, for
-/// instance because the page that asked has gone. In the window's Tab
-/// order the bar comes just before the page, and Tab goes through its
-/// buttons before moving on.
+/// instance because the page that asked has gone.
+///
+/// The bar never takes the focus by itself: a page must not have a key
+/// meant for the page or a box answer its question. It is one stop of the
+/// window's Tab order, before the page; Tab and Shift+Tab go through its
+/// buttons and on.
 class PageBar : public QWidget
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,4 +103,53 @@ QString QtDialogs::saveFile(const QString &title, const QString &suggestedPath, 
     // The dialog asks before it returns the name of an existing file.
     return QFileDialog::getSaveFileName(m_parent, title, suggestedPath, filters.join(QStringLiteral(";;")),
                                         chosenFilter);
+}
+
+std::optional<Credentials> QtDialogs::signIn(const SignInRequest &request)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(tr("Sign in"));
+    // Host and realm come from the network: plain text, never markup.
+    const auto addText = [&dialog](const QString &text) {
+        auto *label = new QLabel(text, &dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    const QString asker = request.proxy ? tr("The proxy %1 asks you to sign in.").arg(request.host)
+                                        : tr("%1 asks you to sign in.").arg(request.host);
+    auto *layout = new QFormLayout(&dialog);
+    layout->addRow(addText(asker));
+    QString description = asker;
+    if (!request.realm.isEmpty()) {
+        const QString realm = tr("It says: “%1”").arg(request.realm);
+        layout->addRow(addText(realm));
+        description += u' ' + realm;
+    }
+    if (request.unencrypted) {
+        const QString warning = tr("The connection is not encrypted: others on the network can read the "
+                                   "password.");
+        layout->addRow(addText(warning));
+        description += u' ' + warning;
+    }
+    // What the dialog asks, for a screen reader as it opens.
+    dialog.setAccessibleDescription(description);
+
+    auto *user = new QLineEdit(&dialog);
+    user->setObjectName(QStringLiteral("signInUser"));
+    auto *password = new QLineEdit(&dialog);
+    password->setObjectName(QStringLiteral("signInPassword"));
+    password->setEchoMode(QLineEdit::Password);
+    layout->addRow(tr("&User name:"), user);
+    layout->addRow(tr("&Password:"), password);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    dialog.setMinimumWidth(420);
+    user->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Credentials{user->text(), password->text()};
 }

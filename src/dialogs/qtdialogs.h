@@ -22,6 +22,7 @@ public:
     QString addFavourite(const QString &name, const QString &address) override;
     QString saveFile(const QString &title, const QString &suggestedPath, const QStringList &filters,
                      QString *chosenFilter) override;
+    std::optional<Credentials> signIn(const SignInRequest &request) override;
 
 private:
     QPointer<QWidget> m_parent;

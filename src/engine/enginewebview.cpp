@@ -2,10 +2,12 @@
 
 #include "engine/downloadmanager.h"
 #include "engine/enginelog.h"
+#include "engine/enginepermissions.h"
 #include "engine/makersite.h"
 #include "engine/pagedocument.h"
 #include "engine/pagetrouble.h"
 #include "engine/pagewatchdog.h"
+#include "engine/pagesignin.h"
 #include "engine/typedaddress.h"
 #include "shell/favouritesfolder.h"
 #include "shell/itemidlist.h"
@@ -16,7 +18,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineFindTextResult>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -36,6 +40,7 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
     : WebView(parent)
     , m_view(viewOn(profile, this))
     , m_document(dialogs ? new PageDocument(m_view, dialogs) : nullptr)
+    , m_permissions(new EnginePermissions(m_view->page(), this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +77,15 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
         else
             qCDebug(lcEngine, "a page the user opened asked to close its window");
     });
+    // Off by default, which greys out a video's full-screen button.
+    m_view->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        request.accept();
+        emit fullScreenChange(request.toggleOn());
+    });
+    connect(m_permissions, &EnginePermissions::requested, this, &WebView::permissionRequested);
+    connect(m_permissions, &EnginePermissions::canceled, this, &WebView::permissionRequestCanceled);
+    new PageSignIn(page, dialogs, this);
     connect(page, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult &result) {
         emit findResult(result.activeMatch(), result.numberOfMatches());
     });
@@ -244,6 +258,16 @@ void EngineWebView::stopPage()
 void EngineWebView::setUnresponsiveTimeout(std::chrono::milliseconds timeout)
 {
     m_watchdog->setTimeout(timeout);
+}
+
+void EngineWebView::exitFullScreen()
+{
+    m_view->triggerPageAction(QWebEnginePage::ExitFullScreen);
+}
+
+void EngineWebView::setPermission(const QUrl &origin, Feature feature, bool granted)
+{
+    m_permissions->answer(origin, feature, granted);
 }
 
 void EngineWebView::showContextMenu(const QPoint &position)

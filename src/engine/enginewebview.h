@@ -6,6 +6,7 @@
 #include <functional>
 
 class Dialogs;
+class EnginePermissions;
 class PageDocument;
 class PageTrouble;
 class PageWatchdog;
@@ -52,6 +53,11 @@ class QWebEngineView;
 /// reloads the page that stopped. A page that stops answering raises
 /// pageUnresponsive (PageWatchdog), and pageResponsive when it answers
 /// again or another load begins.
+/// A page's full-screen request, which the engine lets through only after a
+/// user's action (a click on a video's full-screen button), is accepted and
+/// raises fullScreenChange; so does the page leaving full screen.
+/// Permission requests go through EnginePermissions; sign-in requests ask
+/// through the dialogs (PageSignIn).
 class EngineWebView : public WebView
 {
     Q_OBJECT
@@ -90,6 +96,8 @@ public:
     /// How long the page may stay silent before pageUnresponsive; tests
     /// shorten it.
     void setUnresponsiveTimeout(std::chrono::milliseconds timeout);
+    void exitFullScreen() override;
+    void setPermission(const QUrl &origin, Feature feature, bool granted) override;
 
     /// The engine's view, for the document commands and for tests.
     QWebEngineView *engineView() const { return m_view; }
@@ -105,6 +113,7 @@ private:
 
     QWebEngineView *m_view;
     PageDocument *m_document;
+    EnginePermissions *m_permissions;
     PageTrouble *m_trouble;
     PageWatchdog *m_watchdog;
     WindowFactory m_windowFactory;

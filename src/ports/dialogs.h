@@ -4,7 +4,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
+
+/// A site's or a proxy's request that the user sign in.
+struct SignInRequest
+{
+    QString host;   ///< The site's or proxy's host.
+    QString realm;  ///< What the server calls the protected area; may be "".
+    bool proxy = false;
+    /// Whether the password would cross the network unencrypted (plain http).
+    bool unencrypted = false;
+};
+
+/// A user name and password, as typed.
+struct Credentials
+{
+    QString user;
+    QString password;
+};
 
 /// The modal dialogs the handlers use, each a blocking call returning the
 /// answer. Tests answer them from a script.
@@ -33,4 +52,6 @@ public:
     /// preselects a filter and receives the one chosen.
     virtual QString saveFile(const QString &title, const QString &suggestedPath,
                              const QStringList &filters, QString *chosenFilter) = 0;
+    /// Asks for a user name and password for request; none on Cancel or close.
+    virtual std::optional<Credentials> signIn(const SignInRequest &request) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 /// The embedded web view as the window sees it: the operations the handlers
@@ -15,6 +16,18 @@ public:
     enum Command { SaveAs = 4, Print = 6, PrintPreview = 7 };
     /// Command ids of commandStateChange.
     enum StateCommand { NavigateForward = 1, NavigateBack = 2 };
+    /// What a page may ask the user to let it use.
+    enum Feature {
+        Notifications,
+        Location,
+        Camera,
+        Microphone,
+        CameraAndMicrophone,
+        Screen,
+        ScreenAndSound,
+        PointerLock,
+    };
+    Q_ENUM(Feature)
 
     using QWidget::QWidget;
     ~WebView() override = default;
@@ -54,6 +67,11 @@ public:
     /// Ends the process of the page on display, for a page that no longer
     /// answers; the view then shows that the page stopped (pageStopped).
     virtual void stopPage() = 0;
+    /// Ends the page's full screen; answered by fullScreenChange(false).
+    virtual void exitFullScreen() = 0;
+    /// Answers the page of origin that asked for feature; the answer holds
+    /// until the page asks again.
+    virtual void setPermission(const QUrl &origin, WebView::Feature feature, bool granted) = 0;
 
 signals:
     void statusTextChange(const QString &text);
@@ -84,4 +102,11 @@ signals:
     /// it): reason says so in a sentence, and the view shows a page saying
     /// the same, from which it can be reloaded.
     void pageStopped(const QString &reason);
+    /// The page went full screen after a user's action (on), or left it, by
+    /// itself or through exitFullScreen().
+    void fullScreenChange(bool on);
+    /// A page of origin asks to use feature; answered by setPermission.
+    void permissionRequested(const QUrl &origin, WebView::Feature feature);
+    /// The page of origin no longer waits for an answer about feature.
+    void permissionRequestCanceled(const QUrl &origin, WebView::Feature feature);
 };

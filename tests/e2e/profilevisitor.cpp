@@ -1,12 +1,13 @@
 // One session of the program's web profile, for the engine tests that need
 // a restart or a second process.
 //
-//   profilevisitor [--stay] URL SCRIPT
+//   profilevisitor [--stay] [--sign-in USER:PASSWORD] URL SCRIPT
 //       Opens the profile on the user's folders (XDG_DATA_HOME,
 //       XDG_CACHE_HOME) as the program does, loads URL, runs SCRIPT on it and
 //       prints one JSON line: {"claim": <ProfileLock::Outcome>, "result":
 //       <SCRIPT's value>}. With --stay it then keeps the profile open until
-//       its input closes.
+//       its input closes. With --sign-in it answers the site's sign-in once
+//       with USER and PASSWORD.
 //       Everything but loopback goes to a loopback proxy of its own.
 
 #include "enginetest.h"
@@ -30,14 +31,22 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Brawlscope"));
     QStringList arguments = QApplication::arguments().mid(1);
     const bool stay = arguments.removeAll(QStringLiteral("--stay")) > 0;
+    ScriptedDialogs dialogs;
+    const qsizetype signIn = arguments.indexOf(QStringLiteral("--sign-in"));
+    if (signIn >= 0 && signIn + 1 < arguments.size()) {
+        const QString credentials = arguments.takeAt(signIn + 1);
+        arguments.removeAt(signIn);
+        dialogs.signInAnswers.enqueue(
+            Credentials{credentials.section(u':', 0, 0), credentials.section(u':', 1)});
+    }
     if (arguments.size() != 2) {
-        std::fputs("usage: profilevisitor [--stay] URL SCRIPT\n", stderr);
+        std::fputs("usage: profilevisitor [--stay] [--sign-in USER:PASSWORD] URL SCRIPT\n", stderr);
         return 2;
     }
 
     WebProfile profile(WebProfile::userFolders());
     {
-        EngineWebView view(profile.profile());
+        EngineWebView view(profile.profile(), signIn >= 0 ? &dialogs : nullptr);
         view.resize(400, 300);
         view.show();
         if (!loadBy(&view, [&view, &arguments] { view.navigate(arguments.at(0)); })) {

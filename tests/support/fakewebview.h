@@ -2,6 +2,7 @@
 
 #include "ports/webview.h"
 
+#include <QMetaEnum>
 #include <QStringList>
 
 /// A web view that records every call as a line of text and lets a test set
@@ -38,6 +39,18 @@ public:
         record(QStringLiteral("setZoomFactor %1").arg(factor));
     }
     void stopPage() override { record(QStringLiteral("stopPage")); }
+    /// Leaves full screen at once, as the engine answers.
+    void exitFullScreen() override
+    {
+        record(QStringLiteral("exitFullScreen"));
+        emit fullScreenChange(false);
+    }
+    void setPermission(const QUrl &origin, Feature feature, bool granted) override
+    {
+        record(QStringLiteral("setPermission %1 %2 %3")
+                   .arg(origin.toString(), QString::fromLatin1(QMetaEnum::fromType<Feature>().valueToKey(feature)),
+                        granted ? QStringLiteral("granted") : QStringLiteral("denied")));
+    }
 
     QStringList calls;          ///< Every call, in order.
     QString url;                ///< What locationURL reports.

@@ -7,22 +7,24 @@
 
 #include <memory>
 
+/// The parts of a request head the server acts on.
+struct RequestHead
+{
+    QByteArray method;
+    QByteArray target;
+    QByteArray authorization;      ///< The Authorization header's value.
+    QByteArray proxyAuthorization; ///< The Proxy-Authorization header's value.
+    qsizetype contentLength = 0;
+    bool valid = false;
+};
+
 namespace {
 
 // Limits that keep a misbehaving client from growing a buffer without end.
 constexpr qsizetype MaxHeadSize = 64 * 1024;
 constexpr qsizetype MaxBodySize = 16 * 1024 * 1024;
 
-/// The parts of a request head the server acts on.
-struct RequestHead
-{
-    QByteArray method;
-    QByteArray target;
-    qsizetype contentLength = 0;
-    bool valid = false;
-};
-
-/// Parses the request line and Content-Length of head (the text before the
+/// Parses the request line, Content-Length and the sign-in headers of head (the text before the
 /// blank line); valid stays false for anything that is not HTTP.
 RequestHead parseHead(const QByteArray &head)
 {
@@ -38,7 +40,14 @@ RequestHead parseHead(const QByteArray &head)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
         const qsizetype colon = line.indexOf(':');
-        if (colon < 0 || line.first(colon).trimmed().compare("content-length", Qt::CaseInsensitive) != 0)
+        if (colon < 0)
+            continue;
+        const QByteArray name = line.first(colon).trimmed().toLower();
+        if (name == "authorization")
+            result.authorization = line.mid(colon + 1).trimmed();
+        if (name == "proxy-authorization")
+            result.proxyAuthorization = line.mid(colon + 1).trimmed();
+        if (name != "content-length")
             continue;
         bool ok = false;
         const qlonglong length = line.mid(colon + 1).trimmed().toLongLong(&ok);
@@ -51,9 +60,11 @@ RequestHead parseHead(const QByteArray &head)
 }
 
 QByteArray response(const QByteArray &status, const QByteArray &contentType,
-                    const QByteArray &body, bool headOnly = false)
+                    const QByteArray &body, bool headOnly = false, const QByteArray &extraHeader = {})
 {
     QByteArray text = "HTTP/1.1 " % status % "\r\n";
+    if (!extraHeader.isEmpty())
+        text += extraHeader % "\r\n";
     if (!contentType.isEmpty())
         text += "Content-Type: " % contentType % "\r\n";
     text += "Content-Length: " % QByteArray::number(body.size())
@@ -75,6 +86,23 @@ QTcpServer *tlsServer(const QSslConfiguration &tls)
     auto *server = new QSslServer;
     server->setSslConfiguration(tls);
     return server;
+}
+
+/// Whether authorization carries Basic credentials equal to userAndPassword.
+bool signedIn(const QByteArray &authorization, const QByteArray &userAndPassword)
+{
+    return authorization.startsWith("Basic ")
+        && QByteArray::fromBase64(authorization.mid(6).trimmed()) == userAndPassword;
+}
+
+/// The server's refusal, with a page of its own that the browser shows
+/// when the user gives up signing in.
+QByteArray signInRequired(const QByteArray &status, const QByteArray &header, const QByteArray &realm,
+                          bool headOnly)
+{
+    return response(status, "text/html; charset=utf-8",
+                    "<html><head><title>Members only</title></head><body>Sign in first</body></html>", headOnly,
+                    header % ": Basic realm=\"" % realm % "\"");
 }
 
 /// The key a page is stored under; encoding both the registered path and the
@@ -172,7 +200,7 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
                 const qsizetype bodyReceived = connection->buffer.size() - headEnd - 4;
                 if (bodyReceived < head.contentLength)
                     return;
-                reply = answer(head.method, head.target);
+                reply = answer(head);
             }
         }
         connection->answered = true;
@@ -182,8 +210,20 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
     });
 }
 
-QByteArray LoopbackHttpServer::answer(const QByteArray &method, const QByteArray &target)
+void LoopbackHttpServer::setSignIn(const QString &path, const QByteArray &realm, const QByteArray &userAndPassword)
 {
+    m_signIns.insert(pageKey(path), SignIn{realm, userAndPassword});
+}
+
+void LoopbackHttpServer::setProxySignIn(const QByteArray &realm, const QByteArray &userAndPassword)
+{
+    m_proxySignIn = SignIn{realm, userAndPassword};
+}
+
+QByteArray LoopbackHttpServer::answer(const RequestHead &head)
+{
+    const QByteArray &method = head.method;
+    const QByteArray &target = head.target;
     const QString text = QString::fromLatin1(target);
     if (method == "CONNECT") {
         record(QStringLiteral("CONNECT ") % text);
@@ -202,6 +242,9 @@ QByteArray LoopbackHttpServer::answer(const QByteArray &method, const QByteArray
         record(text);
         if (requested.host().isEmpty())
             return notFound(headOnly);
+        if (!m_proxySignIn.realm.isEmpty() && !signedIn(head.proxyAuthorization, m_proxySignIn.userAndPassword))
+            return signInRequired("407 Proxy Authentication Required", "Proxy-Authenticate", m_proxySignIn.realm,
+                                  headOnly);
         const QString path = requested.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
         const QString page = QStringLiteral("<html><head><title>Proxy: ")
                 % requested.host().toHtmlEscaped() % QStringLiteral("</title></head><body>")
@@ -210,6 +253,9 @@ QByteArray LoopbackHttpServer::answer(const QByteArray &method, const QByteArray
     }
 
     record(requested.toString());
+    const auto signIn = m_signIns.constFind(pageKey(text));
+    if (signIn != m_signIns.constEnd() && !signedIn(head.authorization, signIn->userAndPassword))
+        return signInRequired("401 Unauthorized", "WWW-Authenticate", signIn->realm, headOnly);
     const auto page = m_pages.constFind(pageKey(text));
     if (page == m_pages.constEnd())
         return notFound(headOnly);

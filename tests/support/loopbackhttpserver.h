@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class QSslConfiguration;
+struct RequestHead;
 class QTcpServer;
 class QTcpSocket;
 
@@ -38,6 +39,14 @@ public:
     void setPage(const QString &path, const QByteArray &body,
                  const QByteArray &contentType = "text/html; charset=utf-8");
 
+    /// Answers requests of path with 401 and a Basic challenge for realm,
+    /// and a page titled "Members only", until one signs in with
+    /// userAndPassword ("user:password").
+    void setSignIn(const QString &path, const QByteArray &realm, const QByteArray &userAndPassword);
+    /// As the proxy, answers with 407 and a Basic challenge for realm until
+    /// a request signs in with userAndPassword; an empty realm lets all through.
+    void setProxySignIn(const QByteArray &realm, const QByteArray &userAndPassword);
+
     /// Every request target so far, oldest first: origin-form targets as
     /// url(path).toString(), proxy targets verbatim, tunnels as "CONNECT host:port".
     QStringList requestedUrls() const;
@@ -54,12 +63,20 @@ private:
     };
 
     LoopbackHttpServer(QTcpServer *server, const QString &scheme, QObject *parent);
+    struct SignIn
+    {
+        QByteArray realm;
+        QByteArray userAndPassword;
+    };
+
     void serve(QTcpSocket *socket);
-    QByteArray answer(const QByteArray &method, const QByteArray &target);
+    QByteArray answer(const RequestHead &head);
     void record(const QString &url);
 
     QTcpServer *m_server;
     QString m_scheme;
     QHash<QString, Page> m_pages;
+    QHash<QString, SignIn> m_signIns;
+    SignIn m_proxySignIn;
     QStringList m_requested;
 };

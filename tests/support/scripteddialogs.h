@@ -62,6 +62,15 @@ public:
             *chosenFilter = answer.filter;
         return answer.path;
     }
+    std::optional<Credentials> signIn(const SignInRequest &request) override
+    {
+        asked.append(QStringLiteral("signIn ") + request.host + QLatin1Char('|') + request.realm
+                     + (request.proxy ? QStringLiteral("|proxy") : QString())
+                     + (request.unencrypted ? QStringLiteral("|unencrypted") : QString()));
+        if (whileSigningIn)
+            whileSigningIn();
+        return signInAnswers.isEmpty() ? std::nullopt : signInAnswers.dequeue();
+    }
 
     QStringList asked;
     QQueue<QString> inputAnswers;  ///< "" answers like Cancel.
@@ -77,4 +86,6 @@ public:
     };
     QQueue<SaveAnswer> saveAnswers;
     std::function<void()> whileMessageShown; ///< Runs while a message box is open.
+    QQueue<std::optional<Credentials>> signInAnswers; ///< None, or no answer left, answers Cancel.
+    std::function<void()> whileSigningIn; ///< Runs while the sign-in dialog is open.
 };

@@ -168,7 +168,7 @@ QStringList whileModal(const std::function<void()> &open, const Check &check)
     return problems;
 }
 
-enum class Window { Main, Splash, About, AddFavourite, MessageBox, Confirmation, InputBox };
+enum class Window { Main, Splash, About, AddFavourite, MessageBox, Confirmation, InputBox, SignIn };
 
 /// Opens window as the user meets it and returns what check finds there.
 QStringList inspect(Window window, const Check &check)
@@ -208,6 +208,10 @@ QStringList inspect(Window window, const Check &check)
     case Window::InputBox:
         return whileModal([&] {
             dialogs.inputBox(QStringLiteral("Address of button 1:"), QStringLiteral("Favorite"), QString());
+        }, check);
+    case Window::SignIn:
+        return whileModal([&] {
+            dialogs.signIn({QStringLiteral("127.0.0.1"), QStringLiteral("Fight club"), false, true});
         }, check);
     }
     return {};
@@ -249,6 +253,7 @@ void tst_Accessibility::windows()
     QTest::newRow("message box") << Window::MessageBox << "Fight [*] night was added to your favorites";
     QTest::newRow("confirmation") << Window::Confirmation << "Favorites";
     QTest::newRow("input box") << Window::InputBox << "Favorite";
+    QTest::newRow("sign in") << Window::SignIn << "Sign in";
 }
 
 void tst_Accessibility::everyControlHasAName()

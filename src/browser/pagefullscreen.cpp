@@ -1,0 +1,104 @@
+#include "browser/pagefullscreen.h"
+
+#include "ports/webview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+
+PageFullScreen::PageFullScreen(QMainWindow *window, QWidget *pageArea, WebView *view, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_pageArea(pageArea)
+    , m_view(view)
+{
+    connect(view, &WebView::fullScreenChange, this, [this](bool on) {
+        if (on && !m_on)
+            enter();
+        else if (!on && m_on)
+            restore();
+    });
+}
+
+void PageFullScreen::leave()
+{
+    if (!m_on)
+        return;
+    // The window comes back at once, whether or not the page answers.
+    restore();
+    m_view->exitFullScreen();
+}
+
+void PageFullScreen::layOut()
+{
+    m_pageArea->setGeometry(m_window->centralWidget()->rect());
+    m_view->setGeometry(m_pageArea->rect());
+}
+
+void PageFullScreen::enter()
+{
+    m_on = true;
+    m_placement.save(m_window);
+    m_pageAreaGeometry = m_pageArea->geometry();
+    m_viewGeometry = m_view->geometry();
+    m_focus = QApplication::focusWidget();
+    // Everything but the page goes, whatever the window holds.
+    m_hidden.clear();
+    QList<QWidget *> chrome{m_window->menuBar()};
+    for (QObject *child : m_window->centralWidget()->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget != m_pageArea && !widget->isWindow())
+            chrome.append(widget);
+    }
+    for (QWidget *widget : std::as_const(chrome)) {
+        if (!widget->isHidden()) {
+            m_hidden.append(widget);
+            widget->hide();
+        }
+    }
+    layOut();
+    // Escape and F11 must reach this before the window's keys and the page.
+    qApp->installEventFilter(this);
+    m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void PageFullScreen::restore()
+{
+    m_on = false;
+    qApp->removeEventFilter(this);
+    m_pageArea->setGeometry(m_pageAreaGeometry);
+    m_view->setGeometry(m_viewGeometry);
+    for (const QPointer<QWidget> &widget : std::as_const(m_hidden)) {
+        if (widget)
+            widget->show();
+    }
+    m_hidden.clear();
+    m_placement.restore(m_window);
+    if (m_focus && m_focus->isVisible())
+        m_focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool PageFullScreen::isLeaveKey(QObject *receiver, const QEvent *event) const
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Escape && key->key() != Qt::Key_F11) || key->modifiers() != Qt::NoModifier)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    return widget && widget->window() == m_window;
+}
+
+bool PageFullScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isLeaveKey(watched, event))
+        return QObject::eventFilter(watched, event);
+    // Taking the override keeps the key from every shortcut (Stop, the
+    // window's own full screen); the key press that follows leaves.
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        leave();
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "browser/windowplacement.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QMainWindow;
+class QWidget;
+class WebView;
+
+/// The page filling the screen when it asks to (a video's full-screen
+/// button): the window goes full screen showing nothing but the page, no
+/// menus, toolbar, boxes, tabs or status bar. Escape or F11, wherever the
+/// focus is, or the page's own exit, gives the window back exactly as it
+/// was: state, size, position, the controls shown, and the focus.
+class PageFullScreen : public QObject
+{
+    Q_OBJECT
+public:
+    /// Follows view, whose area pageArea is laid over window's client area.
+    PageFullScreen(QMainWindow *window, QWidget *pageArea, WebView *view, QObject *parent);
+
+    /// Whether the page fills the screen.
+    bool isOn() const { return m_on; }
+    /// Gives the window back at once and tells the page it has left full screen.
+    void leave();
+    /// Lays the page over the whole client area; the window's own layout
+    /// waits while the page fills the screen.
+    void layOut();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void enter();
+    void restore();
+    bool isLeaveKey(QObject *receiver, const QEvent *event) const;
+
+    QMainWindow *m_window;
+    QWidget *m_pageArea;
+    WebView *m_view;
+    bool m_on = false;
+    WindowPlacement m_placement;
+    QRect m_pageAreaGeometry;
+    QRect m_viewGeometry;
+    QPointer<QWidget> m_focus;
+    QList<QPointer<QWidget>> m_hidden;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ports/webview.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class PageBar;
+
+/// A page's requests to use notifications, the location, the camera, the
+/// microphone or the screen: the page bar asks "<host> wants to …" with
+/// Allow and Deny, and the answer holds for that host and feature as long
+/// as the window is open. Closing the bar answers nothing; the page keeps
+/// waiting, and asking again brings the bar back.
+class PagePermissions : public QObject
+{
+    Q_OBJECT
+public:
+    PagePermissions(WebView *view, PageBar *bar, QObject *parent);
+
+    /// What the bar says when host asks for feature.
+    static QString question(const QString &host, WebView::Feature feature);
+
+private:
+    void ask(const QUrl &origin, WebView::Feature feature);
+    void cancel(const QUrl &origin, WebView::Feature feature);
+    void answer(const QString &key, WebView::Feature feature, bool granted);
+
+    WebView *m_view;
+    PageBar *m_bar;
+    QHash<QString, bool> m_answers;         ///< By host and feature.
+    QHash<QString, QList<QUrl>> m_waiting;  ///< Origins waiting, by host and feature.
+};

@@ -1,0 +1,139 @@
+#include "browser/pagebar.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QUrl Origin(QStringLiteral("http://127.0.0.1:8080"));
+
+QPushButton *button(const PageBar &bar, const QString &text)
+{
+    for (QPushButton *button : bar.findChildren<QPushButton *>()) {
+        if (button->text() == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+/// A page's requests for notifications, location, camera, microphone and
+/// screen, asked on the page bar and remembered per host and feature.
+class tst_Permissions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void barAsksWhatThePageWants_data();
+    void barAsksWhatThePageWants();
+    void answerHoldsForTheHostAndFeature_data();
+    void answerHoldsForTheHostAndFeature();
+    void closingTheBarAnswersNothing();
+    void aCancelledRequestLeavesTheBar();
+};
+
+void tst_Permissions::barAsksWhatThePageWants_data()
+{
+    QTest::addColumn<WebView::Feature>("feature");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("notifications") << WebView::Notifications << "127.0.0.1 wants to show notifications";
+    QTest::newRow("location") << WebView::Location << "127.0.0.1 wants to know your location";
+    QTest::newRow("camera") << WebView::Camera << "127.0.0.1 wants to use your camera";
+    QTest::newRow("microphone") << WebView::Microphone << "127.0.0.1 wants to use your microphone";
+    QTest::newRow("camera and microphone")
+        << WebView::CameraAndMicrophone << "127.0.0.1 wants to use your camera and microphone";
+    QTest::newRow("screen") << WebView::Screen << "127.0.0.1 wants to share your screen";
+    QTest::newRow("screen and sound") << WebView::ScreenAndSound << "127.0.0.1 wants to share your screen and its sound";
+    QTest::newRow("mouse pointer")
+        << WebView::PointerLock << "127.0.0.1 wants to hide your mouse pointer and take its moves";
+}
+
+void tst_Permissions::barAsksWhatThePageWants()
+{
+    QFETCH(WebView::Feature, feature);
+    QFETCH(QString, message);
+    HandlerFixture f;
+    const PageBar &bar = *f.window->pageBar();
+    emit f.view->permissionRequested(Origin, feature);
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.message()->text(), message);
+    QVERIFY(button(bar, QStringLiteral("Allow")));
+    QVERIFY(button(bar, QStringLiteral("Deny")));
+    QVERIFY(f.view->calls.isEmpty());
+}
+
+void tst_Permissions::answerHoldsForTheHostAndFeature_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("allowed") << "Allow" << "granted";
+    QTest::newRow("denied") << "Deny" << "denied";
+}
+
+void tst_Permissions::answerHoldsForTheHostAndFeature()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, given);
+    HandlerFixture f;
+    const PageBar &bar = *f.window->pageBar();
+    const QUrl otherPort(QStringLiteral("http://127.0.0.1:9090"));
+    emit f.view->permissionRequested(Origin, WebView::Camera);
+    emit f.view->permissionRequested(otherPort, WebView::Camera); // the same host, waiting alike
+    QTest::keyClick(button(bar, answer), Qt::Key_Space);
+    QCOMPARE(f.view->calls, (QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Camera ") + given,
+                                         QStringLiteral("setPermission http://127.0.0.1:9090 Camera ") + given}));
+    QVERIFY(bar.isHidden());
+
+    // Asked again, the host has its answer at once.
+    f.view->calls.clear();
+    emit f.view->permissionRequested(otherPort, WebView::Camera);
+    QCOMPARE(f.view->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:9090 Camera ") + given});
+    QVERIFY(bar.isHidden());
+
+    // Another feature of the host, and the feature for another host, are asked anew.
+    f.view->calls.clear();
+    emit f.view->permissionRequested(Origin, WebView::Microphone);
+    QCOMPARE(bar.message()->text(), QStringLiteral("127.0.0.1 wants to use your microphone"));
+    button(bar, QStringLiteral("Deny"))->click();
+    emit f.view->permissionRequested(QUrl(QStringLiteral("https://fightpass.example")), WebView::Camera);
+    QCOMPARE(bar.message()->text(), QStringLiteral("fightpass.example wants to use your camera"));
+    QCOMPARE(f.view->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Microphone denied")});
+}
+
+void tst_Permissions::closingTheBarAnswersNothing()
+{
+    HandlerFixture f;
+    PageBar &bar = *f.window->pageBar();
+    emit f.view->permissionRequested(Origin, WebView::Notifications);
+    button(bar, QStringLiteral("Allow"))->setFocus();
+    QTest::keyClick(button(bar, QStringLiteral("Allow")), Qt::Key_Escape);
+    QVERIFY(bar.isHidden());
+    QVERIFY(f.view->calls.isEmpty());
+
+    // Nothing was decided: the page's next request is asked again.
+    emit f.view->permissionRequested(Origin, WebView::Notifications);
+    QVERIFY(bar.isVisible());
+    button(bar, QStringLiteral("Allow"))->click();
+    QCOMPARE(f.view->calls,
+             QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Notifications granted")});
+}
+
+void tst_Permissions::aCancelledRequestLeavesTheBar()
+{
+    HandlerFixture f;
+    const PageBar &bar = *f.window->pageBar();
+    const QUrl otherPort(QStringLiteral("http://127.0.0.1:9090"));
+    emit f.view->permissionRequested(Origin, WebView::Location);
+    emit f.view->permissionRequested(otherPort, WebView::Location);
+    emit f.view->permissionRequestCanceled(Origin, WebView::Location);
+    QVERIFY(bar.isVisible()); // another page of the host still waits
+    emit f.view->permissionRequestCanceled(otherPort, WebView::Location);
+    QVERIFY(bar.isHidden());
+    QVERIFY(f.view->calls.isEmpty());
+}
+
+QTEST_MAIN(tst_Permissions)
+#include "tst_permissions.moc"
