@@ -17,12 +17,12 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+34"/>
+        <location filename="../src/app/browserapplication.cpp" line="+41"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+43"/>
         <source>Another Brawlscope is running: this window keeps no logins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -129,12 +129,19 @@
         <source>Actual size</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>DesktopNotifications</name>
     <message>
-        <location filename="../src/engine/desktopnotifications.cpp" line="+96"/>
-        <source>Open</source>
+        <location line="+1"/>
+        <source>New window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -296,7 +303,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+223"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+257"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -907,7 +914,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -978,7 +985,7 @@
 <context>
     <name>PageEvents</name>
     <message>
-        <location filename="../src/browser/pageevents.cpp" line="+37"/>
+        <location filename="../src/browser/pageevents.cpp" line="+42"/>
         <source>Getting Page...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,71 +995,191 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+8"/>
+        <source>Pop-up blocked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Brawlscope - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>PagePermissions</name>
+    <name>PageTrouble</name>
     <message>
-        <location filename="../src/browser/pagepermissions.cpp" line="+27"/>
-        <source>%1 wants to show notifications</source>
+        <location filename="../src/engine/pagetrouble.cpp" line="+57"/>
+        <source>its certificate is for another name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to know your location</source>
+        <source>its certificate is out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is not trusted: no authority that Brawlscope trusts vouches for it (it may be self-signed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to use your camera</source>
+        <source>its certificate is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no way to check whether its certificate was withdrawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>whether its certificate was withdrawn could not be checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to use your microphone</source>
+        <source>its certificate was withdrawn by its issuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is signed in a weak way that can be forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to use your camera and microphone</source>
+        <source>its certificate has a weak key that can be broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is for a name that is not unique on the Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate comes from an authority that may not vouch for this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is valid for too long to be trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate was not made public as its authority must</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate comes from an authority that is no longer trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is one known to be used to spy on connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is not the one this site is known to use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to share your screen</source>
+        <source>it uses an old, unsafe version of TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>its certificate has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its certificate is not valid yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Connection not safe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to share your screen and its sound</source>
+        <source>The connection to %1 is not safe: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 wants to hide your mouse pointer and take its moves</source>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Someone may be posing as the site to read or change what you send and receive. Go back, unless you know why its certificate is wrong (a test server of your own, say).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue to %1 (unsafe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site does not allow exceptions, so Brawlscope cannot take you there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The page stopped: it crashed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The page stopped: it ran out of memory, or another program killed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page stopped: it failed with code %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>This page</source>
+        <source>The page stopped: its process ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Allow</source>
+        <location line="+107"/>
+        <source>Page stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Deny</source>
+        <location line="+1"/>
+        <source>The page stopped: you stopped it because it was not responding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reload it to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1065,9 +1192,22 @@
     </message>
 </context>
 <context>
+    <name>PopupWindow</name>
+    <message>
+        <location filename="../src/browser/popupwindow.cpp" line="+22"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
-        <location filename="../src/dialogs/qtdialogs.cpp" line="+56"/>
+        <location filename="../src/dialogs/qtdialogs.cpp" line="+55"/>
         <source>Add to IE Favorites</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1089,41 +1229,6 @@
     <message>
         <location line="+1"/>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>Sign in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The proxy %1 asks you to sign in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 asks you to sign in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>It says: “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The connection is not encrypted: others on the network can read the password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Password:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1216,6 +1321,24 @@
     </message>
 </context>
 <context>
+    <name>UnresponsivePage</name>
+    <message>
+        <location filename="../src/browser/unresponsivepage.cpp" line="+36"/>
+        <source>%1 is not responding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../src/about/frmabout.cpp" line="+56"/>
@@ -1273,12 +1396,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+94"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+97"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>

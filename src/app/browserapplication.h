@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/browserwindows.h"
 #include "app/caretblinktimeout.h"
+#include "app/launch.h"
+#include "browser/aboutwindow.h"
 #include "dialogs/qtdialogs.h"
+#include "engine/enginewebview.h"
 #include "engine/webprofile.h"
 #include "settings/inisettingsstore.h"
 #include "shell/builtintoolbarcompanion.h"
@@ -12,10 +16,13 @@
 
 #include <memory>
 
+class PopupWindow;
 class frmBrowser;
 
-/// Builds the real adapters and the main window around them. The one place
-/// in the program that constructs adapters.
+/// Builds the real adapters and the windows around them. The one place in
+/// the program that constructs adapters. The settings store, the dialogs,
+/// the toolbar companion, the shell and the About window are one for the
+/// whole program; each main window has its own view.
 class BrowserApplication
 {
     Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
@@ -25,15 +32,30 @@ public:
     BrowserApplication();
     ~BrowserApplication();
 
-    /// Builds the main window on the real web engine and shows it.
-    frmBrowser *showMainWindow();
+    /// The start-up's windows: one per address or file of launch, or one on
+    /// the home page; returns the first. Launches handed over before it
+    /// open after them.
+    frmBrowser *showMainWindow(const Launch &launch = {});
+    /// Opens the windows of a launch that a later start handed over, once
+    /// the start-up has shown its own.
+    void openLaunch(const Launch &launch);
+    /// The open main windows.
+    BrowserWindows &windows() { return m_windows; }
 
 private:
+    frmBrowser *makeMainWindow();
+    EngineWebView *makeView();
+    EngineWebView *openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry);
+
     IniSettingsStore m_store;
     WebProfile m_profile;
     QtDialogs m_dialogs;
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;
-    QPointer<frmBrowser> m_window;
+    AboutWindow m_about;
+    BrowserWindows m_windows;
+    QList<QPointer<PopupWindow>> m_popups;
+    bool m_started = false;
+    QList<Launch> m_pendingLaunches; ///< Handed over during the start-up.
     std::unique_ptr<CaretBlinkTimeout> m_caretBlink; ///< One of the engine defaults.
 };

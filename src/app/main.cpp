@@ -1,9 +1,12 @@
 #include "app/browserapplication.h"
 #include "app/frmsplash.h"
+#include "app/instanceguard.h"
 #include "engine/engineenvironment.h"
 #include "version/version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +17,19 @@ int main(int argc, char *argv[])
     // Lets the task bar match the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRAWLSCOPE_APP_ID));
 
+    // Qt's own options and the engine's are gone from the arguments by now.
+    const Launch launch{app.arguments().mid(1), QDir::currentPath()};
+    // Decided before anything of the engine is built: a start that hands
+    // over ends at once and never touches the profile.
+    InstanceGuard guard(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                        + QStringLiteral("/Brawlscope"));
+    if (guard.handOver(launch))
+        return 0;
+
     BrowserApplication browser;
+    QObject::connect(&guard, &InstanceGuard::launched, &browser.windows(),
+                     [&browser](const Launch &later) { browser.openLaunch(later); });
     frmSplash splash;
-    splash.Form_Load([&browser] { browser.showMainWindow(); });
+    splash.Form_Load([&browser, &launch] { browser.showMainWindow(launch); });
     return app.exec();
 }

@@ -58,6 +58,9 @@ BrowserKeys::BrowserKeys(QWidget *window, const BrowserControls &controls, const
          [this] { m_zoom->zoomIn(); }},
         {"keyZoomOut", QT_TR_NOOP("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { m_zoom->zoomOut(); }},
         {"keyZoomReset", QT_TR_NOOP("Actual size"), {Qt::CTRL | Qt::Key_0}, [this] { m_zoom->resetZoom(); }},
+        {"keyNewWindow", QT_TR_NOOP("New window"), {Qt::CTRL | Qt::Key_N}, [this] { emit newWindowRequested(); }},
+        {"keyCloseWindow", QT_TR_NOOP("Close window"), {Qt::CTRL | Qt::Key_W}, [this] { m_window->close(); }},
+        {"keyExit", QT_TR_NOOP("Exit"), {Qt::CTRL | Qt::Key_Q}, menuItem("mnuexit")},
     };
     for (const auto &key : Keys) {
         auto *action = new QAction(tr(key.text), m_window);

@@ -12,7 +12,8 @@ class PageZoom;
 /// The keys every browser has, as actions of the window (never items of the
 /// menu tree) that work wherever the focus is, the page included. They run
 /// the same handlers as the toolbar buttons and menu items, and drive the
-/// find bar and the page zoom, which this class builds.
+/// find bar and the page zoom, which this class builds. A new window is
+/// asked of whoever keeps the windows (newWindowRequested).
 ///
 /// A key that the focused text box binds itself stays the box's: Qt gives a
 /// line edit first call on its editing keys (with the X11 key scheme Ctrl+K
@@ -28,6 +29,10 @@ public:
 
     FindBar *findBar() const { return m_findBar; }
     PageZoom *pageZoom() const { return m_zoom; }
+
+signals:
+    /// Ctrl+N: the user asked for a new main window.
+    void newWindowRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,8 +1,10 @@
 #include "browser/frmbrowser.h"
 
+#include "browser/aboutwindow.h"
 #include "browser/addressbox.h"
 #include "browser/addressboxedit.h"
 #include "browser/browserkeys.h"
+#include "browser/browserlog.h"
 #include "browser/colourcommands.h"
 #include "browser/documentcommands.h"
 #include "browser/enterpressesbutton.h"
@@ -16,6 +18,7 @@
 #include "browser/systemfavourites.h"
 #include "browser/taborder.h"
 #include "browser/toolbarcommands.h"
+#include "browser/unresponsivepage.h"
 #include "browser/windowunload.h"
 #include "geometry/centredwindow.h"
 #include "geometry/twips.h"
@@ -84,10 +87,12 @@ QFont labelFont()
 
 } // namespace
 
-frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
+frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, QWidget *parent)
     : QMainWindow(parent)
     , m_ports(ports)
     , m_menus(menuBar())
+    , m_ownAbout(about ? nullptr : std::make_unique<AboutWindow>(ports.shell))
+    , m_about(about ? about : m_ownAbout.get())
 {
     setObjectName(QStringLiteral("frmBrowser"));
     // The window's accessible name is its caption, which follows the page.
@@ -115,6 +120,10 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     m_documents = new DocumentCommands(m_menus, view, m_ports.dialogs, this);
     m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
     m_keys = new BrowserKeys(this, c, m_menus, this);
+    connect(m_keys, &BrowserKeys::newWindowRequested, this, &frmBrowser::newWindowRequested);
+    // A page closes the window only when a page opened it (the view knows).
+    connect(view, &WebView::closeRequested, this, &QWidget::close);
+    new UnresponsivePage(view, m_pageBar, this);
     m_pageFullScreen = new PageFullScreen(this, c.Picture1, view, this);
     m_permissions = new PagePermissions(view, m_pageBar, this);
     // The load centres the window 85 twips above the middle of the screen.
@@ -128,11 +137,11 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, QWidget *parent)
     resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
 }
 
-frmBrowser::~frmBrowser()
+frmBrowser::~frmBrowser() = default;
+
+frmAbout *frmBrowser::aboutWindow() const
 {
-    // The About window has no owner: it would outlive the window whose
-    // shell services and view it uses.
-    delete m_about.data();
+    return m_about->window();
 }
 
 void frmBrowser::buildControls()
@@ -222,7 +231,8 @@ void frmBrowser::buildControls()
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Keyboard order of the controls that take the focus; the toolbar's
-    // buttons come last, so the window still starts in the search box.
+    // buttons come last, so the window still starts in the search box. The
+    // page bar takes its turn before the page while it asks something.
     QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, m_pageBar, c.WebBrowser1, c.TabStrip1};
     for (QAction *action : c.Toolbar1->actions()) {
         QWidget *button = c.Toolbar1->widgetForAction(action);
@@ -271,8 +281,10 @@ void frmBrowser::showEvent(QShowEvent *event)
 
 void frmBrowser::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_about->follow(m_controls.WebBrowser1);
         Form_Activate();
+    }
     if (event->type() == QEvent::LocaleChange)
         readClockFormat();
     QMainWindow::changeEvent(event);
@@ -311,24 +323,15 @@ void frmBrowser::attachCompanion()
 
 void frmBrowser::closeEvent(QCloseEvent *event)
 {
-    // The main window never refuses to close; closing it ends the program.
+    // The main window never refuses to close; closing the last one ends the
+    // program.
     event->accept();
     m_unload->Form_Unload();
 }
 
 void frmBrowser::mnuaboutbrawlscope_Click()
 {
-    // Without an owner and not modal: the main window stays usable, and
-    // the About links change the page it shows.
-    if (m_about) {
-        m_about->raise();
-        m_about->activateWindow();
-        return;
-    }
-    m_about = new frmAbout(m_ports.shell);
-    connect(m_about, &frmAbout::navigateRequested, m_controls.WebBrowser1, &WebView::navigate);
-    m_about->Form_Load();
-    m_about->show();
+    m_about->show(m_controls.WebBrowser1);
 }
 
 void frmBrowser::Form_Activate()
@@ -336,7 +339,29 @@ void frmBrowser::Form_Activate()
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
-    m_siteTabs->selectTab(0);
+    if (!m_firstTarget) {
+        m_siteTabs->selectTab(0);
+        return;
+    }
+    if (!m_firstTarget->isEmpty() && !m_controls.WebBrowser1->navigate(*m_firstTarget))
+        qCWarning(lcBrowser, "the view refused %s", qUtf8Printable(*m_firstTarget));
+}
+
+void frmBrowser::openFirst(const QString &target)
+{
+    m_firstTarget = target;
+}
+
+void frmBrowser::keepFirstPage()
+{
+    m_firstTarget = QString();
+}
+
+void frmBrowser::cascade(int steps)
+{
+    // About a title bar's height, so each window's caption stays in sight.
+    constexpr int Step = 32;
+    m_centring->setOffset(QPoint(Step, Step) * steps);
 }
 
 void frmBrowser::readClockFormat()

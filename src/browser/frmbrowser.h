@@ -7,10 +7,11 @@
 #include "ports/browserports.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
+#include <optional>
 
+class AboutWindow;
 class AddressBox;
 class BrowserKeys;
 class CentredWindow;
@@ -38,7 +39,9 @@ class frmBrowser : public QMainWindow
     Q_OBJECT
 public:
     /// Builds the window around the given ports; takes the web view widget.
-    explicit frmBrowser(const BrowserPorts &ports, QWidget *parent = nullptr);
+    /// The About window is about, shared with the program's other main
+    /// windows; without one the window has an About window of its own.
+    explicit frmBrowser(const BrowserPorts &ports, AboutWindow *about = nullptr, QWidget *parent = nullptr);
     ~frmBrowser() override;
 
     /// The window's controls, by their design names.
@@ -51,6 +54,16 @@ public:
     void Form_Load();
     /// Opens the home page at the first activation; later ones do nothing.
     void Form_Activate();
+    /// The first activation opens target (typed text, an address or a file)
+    /// instead of the home page. Call before the window is shown.
+    void openFirst(const QString &target);
+    /// The first activation opens nothing: a page opened this window, and
+    /// its view already holds the page the window is for.
+    void keepFirstPage();
+    /// Places the window steps cascade steps right of and below the centre,
+    /// so that it does not hide the windows opened before it. Call before
+    /// the window is shown.
+    void cascade(int steps);
     /// Lays the web view area out for the current client size.
     void Form_Resize();
     /// Writes the time of day into status panel 3.
@@ -58,7 +71,7 @@ public:
     /// Shows the About window, or brings the open one to the front.
     void mnuaboutbrawlscope_Click();
     /// The About window while it is open.
-    frmAbout *aboutWindow() const { return m_about; }
+    frmAbout *aboutWindow() const;
 
     /// The handlers of each concern.
     AddressBox *addressBox() const { return m_addressBox; }
@@ -72,6 +85,10 @@ public:
     PageBar *pageBar() const { return m_pageBar; }
     /// The page filling the screen at its own request.
     PageFullScreen *pageFullScreen() const { return m_pageFullScreen; }
+
+signals:
+    /// The user asked for a new main window on the home page.
+    void newWindowRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,9 +127,13 @@ private:
     PagePermissions *m_permissions = nullptr;
     CentredWindow *m_centring = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
-    QPointer<frmAbout> m_about;
+    std::unique_ptr<AboutWindow> m_ownAbout; ///< Only when no shared one was given.
+    AboutWindow *m_about;
     bool m_loaded = false;
     bool m_firstActivation = false;
+    /// What the first activation opens instead of the home page; an empty
+    /// text for nothing at all.
+    std::optional<QString> m_firstTarget;
     /// The user's regional time format for the clock, read at load and when
     /// the regional settings change rather than at every tick.
     QString m_clockFormat;

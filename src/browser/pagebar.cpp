@@ -17,6 +17,7 @@ PageBar::PageBar(WebView *view)
     , m_view(view)
     , m_message(new QLabel(this))
     , m_buttons(new QHBoxLayout)
+    , m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("pageBar"));
     setAccessibleName(tr("Question from the page"));
@@ -27,19 +28,18 @@ PageBar::PageBar(WebView *view)
     m_message->setTextFormat(Qt::PlainText);
     m_message->setForegroundRole(QPalette::ToolTipText);
 
-    auto *close = new QToolButton(this);
-    m_close = close;
-    close->setObjectName(QStringLiteral("pageBarClose"));
-    close->setText(QStringLiteral("\u00d7"));
-    close->setAccessibleName(tr("Close"));
-    close->setToolTip(tr("Close without answering (Escape)"));
-    connect(close, &QToolButton::clicked, this, [this] { answer(-1); });
+    m_close->setObjectName(QStringLiteral("pageBarClose"));
+    m_close->setText(QStringLiteral("\u00d7"));
+    m_close->setAccessibleName(tr("Close"));
+    m_close->setToolTip(tr("Close without answering (Escape)"));
+    m_close->setFocusPolicy(Qt::TabFocus);
+    connect(m_close, &QToolButton::clicked, this, [this] { answer(-1); });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 4, 3);
     layout->addWidget(m_message, 1);
     layout->addLayout(m_buttons);
-    layout->addWidget(close);
+    layout->addWidget(m_close);
 
     m_view->installEventFilter(this);
     hide();
@@ -140,18 +140,17 @@ bool PageBar::event(QEvent *event)
 
 bool PageBar::focusNextPrevChild(bool next)
 {
-    // The buttons in the order shown, then Close; past either end the
-    // window's Tab order goes on.
     QList<QWidget *> stops;
     for (int i = 0; i < m_buttons->count(); ++i)
         stops.append(m_buttons->itemAt(i)->widget());
     stops.append(m_close);
-    const qsizetype at = stops.indexOf(QApplication::focusWidget());
-    const qsizetype to = at + (next ? 1 : -1);
-    if (at >= 0 && to >= 0 && to < stops.size()) {
+    const qsizetype from = stops.indexOf(focusWidget());
+    const qsizetype to = from + (next ? 1 : -1);
+    if (from >= 0 && to >= 0 && to < stops.size()) {
         stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
+    // Past either end: the window's order goes on.
     return QWidget::focusNextPrevChild(next);
 }
 

@@ -7,6 +7,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QToolButton;
 class WebView;
 
 /// The bar along the top of the page that asks the user one question at a
@@ -43,8 +44,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Question
@@ -62,6 +63,6 @@ private:
     WebView *m_view;
     QLabel *m_message;
     QHBoxLayout *m_buttons;
-    QWidget *m_close = nullptr;
+    QToolButton *m_close;
     QList<Question> m_questions; ///< The first is on show.
 };

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 PageEvents::PageEvents(const BrowserControls &controls, AddressBoxEdit *addressEdit, QWidget *window,
                        QObject *parent)
     : QObject(parent)
@@ -20,6 +22,8 @@ PageEvents::PageEvents(const BrowserControls &controls, AddressBoxEdit *addressE
     connect(view, &WebView::navigateComplete2, this, &PageEvents::WebBrowser1_NavigateComplete2);
     connect(view, &WebView::documentComplete, this, &PageEvents::WebBrowser1_DocumentComplete);
     connect(view, &WebView::titleChange, this, &PageEvents::WebBrowser1_TitleChange);
+    connect(view, &WebView::popupBlocked, this, &PageEvents::showBlockedPopup);
+    connect(view, &WebView::pageStopped, this, &PageEvents::showPageStopped);
 }
 
 void PageEvents::WebBrowser1_StatusTextChange(const QString &text)
@@ -34,14 +38,27 @@ void PageEvents::WebBrowser1_CommandStateChange()
 
 void PageEvents::WebBrowser1_DownloadBegin()
 {
+    m_loading = true;
     m_controls.panel(1)->setText(tr("Getting Page..."));
     m_controls.panel(2)->setText(tr("Brawlscope is sending packets..."));
 }
 
 void PageEvents::WebBrowser1_DownloadComplete()
 {
+    m_loading = false;
     m_controls.panel(1)->setText(tr("Got it"));
     m_controls.panel(2)->setText(m_controls.WebBrowser1->locationURL());
+    if (!m_pendingNotice.isEmpty())
+        m_controls.panel(2)->setText(std::exchange(m_pendingNotice, QString()));
+}
+
+void PageEvents::showBlockedPopup(const QString &address)
+{
+    const QString notice = tr("Pop-up blocked: %1").arg(address);
+    if (m_loading)
+        m_pendingNotice = notice;
+    else
+        m_controls.panel(2)->setText(notice);
 }
 
 void PageEvents::WebBrowser1_NavigateComplete2()
@@ -60,6 +77,11 @@ void PageEvents::WebBrowser1_DocumentComplete()
 void PageEvents::WebBrowser1_TitleChange()
 {
     writeCaption();
+}
+
+void PageEvents::showPageStopped(const QString &reason)
+{
+    m_controls.panel(2)->setText(reason);
 }
 
 void PageEvents::writeCaption()

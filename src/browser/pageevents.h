@@ -26,6 +26,12 @@ public:
     /// A title set after the load reaches the caption only: the user may be
     /// typing in the address box.
     void WebBrowser1_TitleChange();
+    /// Says in status panel 2 that the page's request for a window at
+    /// address was blocked. During a load the notice follows the load's
+    /// own writing of the panel, which would otherwise wipe it at once.
+    void showBlockedPopup(const QString &address);
+    /// The page's process ended: the status text says how.
+    void showPageStopped(const QString &reason);
 
 private:
     void writeCaption();
@@ -34,4 +40,6 @@ private:
     BrowserControls m_controls;
     AddressBoxEdit *m_addressEdit;
     QWidget *m_window;
+    bool m_loading = false;
+    QString m_pendingNotice; ///< A notice held back until the load ends.
 };

@@ -6,10 +6,12 @@ class MenuTree;
 class QWidget;
 class ToolbarCompanion;
 
-/// The end of the program: any close of the main window and "Exit" lead to
-/// one unload, which lets go of the toolbar companion first, closes every
-/// other window without a question and ends the program. Nothing is saved:
-/// every setting was stored when it changed.
+/// The end of a main window and of the program. Any close of a main window
+/// leads to one unload, which lets go of the window's toolbar companion;
+/// the unload of the program's last main window then closes every other
+/// window without a question and ends the program. "Exit" unloads every
+/// main window, its own last. Nothing is saved: every setting was stored
+/// when it changed.
 class WindowUnload : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     /// Serves window and the "Exit" item of menus.
     WindowUnload(QWidget *window, const MenuTree &menus, ToolbarCompanion *companion, QObject *parent);
 
-    /// "Exit": closes the main window, which unloads it.
+    /// "Exit": closes every main window, which unloads each, this one last.
     void mnuexit_Click();
     /// Runs once, however often the window is asked to close.
     void Form_Unload();

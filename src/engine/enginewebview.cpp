@@ -5,6 +5,8 @@
 #include "engine/enginepermissions.h"
 #include "engine/makersite.h"
 #include "engine/pagedocument.h"
+#include "engine/pagetrouble.h"
+#include "engine/pagewatchdog.h"
 #include "engine/pagesignin.h"
 #include "engine/typedaddress.h"
 #include "shell/favouritesfolder.h"
@@ -50,18 +52,31 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
         connect(downloads, &DownloadManager::statusTextChanged, this, &WebView::statusTextChange);
     }
 
+    m_trouble = new PageTrouble(m_view);
+    m_watchdog = new PageWatchdog(m_view);
+    connect(m_trouble, &PageTrouble::pageStopped, this, &WebView::pageStopped);
+    connect(m_watchdog, &PageWatchdog::unresponsive, this, &WebView::pageUnresponsive);
+    connect(m_watchdog, &PageWatchdog::responsive, this, &WebView::pageResponsive);
+
     connect(m_view, &QWebEngineView::loadStarted, this, &WebView::downloadBegin);
     connect(m_view, &QWebEngineView::urlChanged, this,
-            [this](const QUrl &url) { emit navigateComplete2(url.toString()); });
+            [this](const QUrl &url) { emit navigateComplete2(m_trouble->shownAddress(url).toString()); });
     connect(m_view, &QWebEngineView::titleChanged, this, &WebView::titleChange);
     connect(m_view, &QWebEngineView::loadFinished, this, [this] {
         emit downloadComplete();
         emit documentComplete(locationURL());
+        // After the page events, which write the address into the status bar.
+        m_trouble->loadFinished();
     });
     QWebEnginePage *page = m_view->page();
     connect(page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChange);
-    connect(page, &QWebEnginePage::newWindowRequested, this,
-            [this](QWebEngineNewWindowRequest &request) { m_view->setUrl(request.requestedUrl()); });
+    connect(page, &QWebEnginePage::newWindowRequested, this, &EngineWebView::openRequestedWindow);
+    connect(page, &QWebEnginePage::windowCloseRequested, this, [this] {
+        if (m_openedByPage)
+            emit closeRequested();
+        else
+            qCDebug(lcEngine, "a page the user opened asked to close its window");
+    });
     // Off by default, which greys out a video's full-screen button.
     m_view->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
@@ -80,7 +95,13 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
     followCommandState(QWebEnginePage::Forward, NavigateForward);
 }
 
-EngineWebView::~EngineWebView() = default;
+EngineWebView::~EngineWebView()
+{
+    // The page may still signal while the view goes down, when these
+    // helpers would start a navigation on it.
+    delete m_trouble;
+    delete m_watchdog;
+}
 
 bool EngineWebView::navigate(const QString &target)
 {
@@ -142,12 +163,14 @@ void EngineWebView::stop()
 
 void EngineWebView::refresh()
 {
-    m_view->reload();
+    if (!m_trouble->reloadStoppedPage())
+        m_view->reload();
 }
 
 void EngineWebView::reloadBypassingCache()
 {
-    m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+    if (!m_trouble->reloadStoppedPage())
+        m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
 }
 
 bool EngineWebView::execWB(Command command, int)
@@ -170,7 +193,7 @@ bool EngineWebView::execWB(Command command, int)
 
 QString EngineWebView::locationURL() const
 {
-    return m_view->url().toString();
+    return m_trouble->shownAddress(m_view->url()).toString();
 }
 
 QString EngineWebView::locationName() const
@@ -204,6 +227,39 @@ void EngineWebView::setZoomFactor(qreal factor)
     m_view->setZoomFactor(factor);
 }
 
+void EngineWebView::openRequestedWindow(QWebEngineNewWindowRequest &request)
+{
+    const QString address = request.requestedUrl().toString();
+    if (!request.isUserInitiated() || !m_windowFactory) {
+        emit popupBlocked(address);
+        return;
+    }
+    // A tab is a window here; only a window.open with window features is
+    // a pop-up.
+    const bool popup = request.destination() == QWebEngineNewWindowRequest::InNewDialog;
+    EngineWebView *opened = m_windowFactory(popup ? WindowKind::Popup : WindowKind::Main,
+                                            popup ? request.requestedGeometry() : QRect());
+    if (!opened) {
+        qCWarning(lcEngine, "no window could be opened for %s", qUtf8Printable(address));
+        emit popupBlocked(address);
+        return;
+    }
+    opened->m_openedByPage = true;
+    // Adopting the request, rather than loading its address, keeps the
+    // page's window.opener.
+    request.openIn(opened->m_view->page());
+}
+
+void EngineWebView::stopPage()
+{
+    m_trouble->stopPage();
+}
+
+void EngineWebView::setUnresponsiveTimeout(std::chrono::milliseconds timeout)
+{
+    m_watchdog->setTimeout(timeout);
+}
+
 void EngineWebView::exitFullScreen()
 {
     m_view->triggerPageAction(QWebEnginePage::ExitFullScreen);
@@ -216,9 +272,11 @@ void EngineWebView::setPermission(const QUrl &origin, Feature feature, bool gran
 
 void EngineWebView::showContextMenu(const QPoint &position)
 {
-    // The engine's own menu for what was clicked, and finding in the page.
+    // The engine's own menu for what was clicked, without its tab items
+    // (the browser has windows, not tabs), and finding in the page.
     QMenu *menu = m_view->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->removeAction(m_view->pageAction(QWebEnginePage::OpenLinkInNewTab));
     menu->addSeparator();
     menu->addAction(tr("Find in page…"), this, &WebView::findRequested);
     menu->popup(m_view->mapToGlobal(position));

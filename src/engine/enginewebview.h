@@ -2,9 +2,15 @@
 
 #include "ports/webview.h"
 
+#include <chrono>
+#include <functional>
+
 class Dialogs;
 class EnginePermissions;
 class PageDocument;
+class PageTrouble;
+class PageWatchdog;
+class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -30,18 +36,40 @@ class QWebEngineView;
 /// the page's context menu carries "Find in page…", which raises
 /// findRequested.
 ///
+/// A page that asks for a new window (a link with target=_blank, "Open link
+/// in new window", window.open) gets one from the window factory when a user
+/// action started the request: a main window, or a pop-up window for a
+/// window.open with window features. The new view adopts the request, so the
+/// page keeps window.opener. A request that no user action started raises
+/// popupBlocked instead, as does every request while there is no factory.
+/// window.close() raises closeRequested only in a view that a page opened:
+/// a page the user opened cannot close the user's window.
+///
+/// A page that cannot be shown (a bad certificate, a process that ended)
+/// gets a stand-in page of the program's own (PageTrouble). While it is up,
+/// the address events and locationURL() give the address the user asked
+/// for, never the stand-in's own. A process that ended raises pageStopped
+/// once its stand-in has loaded, after documentComplete; refresh() then
+/// reloads the page that stopped. A page that stops answering raises
+/// pageUnresponsive (PageWatchdog), and pageResponsive when it answers
+/// again or another load begins.
 /// A page's full-screen request, which the engine lets through only after a
 /// user's action (a click on a video's full-screen button), is accepted and
 /// raises fullScreenChange; so does the page leaving full screen.
 /// Permission requests go through EnginePermissions; sign-in requests ask
 /// through the dialogs (PageSignIn).
-///
-/// A page that asks for a new window (a link with target=_blank,
-/// window.open) is opened in this view: the browser has one view.
 class EngineWebView : public WebView
 {
     Q_OBJECT
 public:
+    /// The kinds of window a page asks for.
+    enum class WindowKind { Main, Popup };
+    /// Builds and shows a window of kind, sized for a page asking for
+    /// geometry (empty when it asks for none), and returns its view; null
+    /// when none can be opened. The view must show its pages in the same
+    /// profile as the view whose page asks.
+    using WindowFactory = std::function<EngineWebView *(WindowKind kind, const QRect &geometry)>;
+
     /// A view showing its pages in profile (which must outlive it), whose
     /// save, print and downloads ask through dialogs; without dialogs it has
     /// no document commands and takes no downloads.
@@ -63,6 +91,11 @@ public:
     void stopFinding() override;
     qreal zoomFactor() const override;
     void setZoomFactor(qreal factor) override;
+    void stopPage() override;
+
+    /// How long the page may stay silent before pageUnresponsive; tests
+    /// shorten it.
+    void setUnresponsiveTimeout(std::chrono::milliseconds timeout);
     void exitFullScreen() override;
     void setPermission(const QUrl &origin, Feature feature, bool granted) override;
 
@@ -70,12 +103,19 @@ public:
     QWebEngineView *engineView() const { return m_view; }
     /// Save, print and preview of the page; null without dialogs.
     PageDocument *document() const { return m_document; }
+    /// Where the windows that pages ask for come from.
+    void setWindowFactory(WindowFactory factory) { m_windowFactory = std::move(factory); }
 
 private:
     void followCommandState(int webAction, StateCommand command);
     void showContextMenu(const QPoint &position);
+    void openRequestedWindow(QWebEngineNewWindowRequest &request);
 
     QWebEngineView *m_view;
     PageDocument *m_document;
     EnginePermissions *m_permissions;
+    PageTrouble *m_trouble;
+    PageWatchdog *m_watchdog;
+    WindowFactory m_windowFactory;
+    bool m_openedByPage = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/makersite.h"
 
 #include "engine/enginelog.h"
+#include "engine/standinpages.h"
 #include "shell/favouritesfolder.h"
 #include "ports/shellservices.h"
 #include "shell/itemidlist.h"
@@ -25,6 +26,8 @@ const QByteArray SchemeName = QByteArrayLiteral("brawlscope");
 const QString MakerHost = QStringLiteral("www.velmora.example");
 const QString BareMakerHost = QStringLiteral("velmora.example");
 const QString CannotOpenPath = QStringLiteral("/cannot-open");
+const QString StandInPath = QStringLiteral("/stand-in");
+const QString StartPagePath = QStringLiteral("/brawlscope/brawlscope.shtml");
 const QString FavouritesHost = QStringLiteral("favorites");
 
 /// Where the bundled pages live among the program's resources.
@@ -52,24 +55,26 @@ QByteArray mimeTypeOf(const QString &resource)
     return "text/html; charset=utf-8";
 }
 
-/// Replaces every {{NAME}} in html with the escaped value of field NAME, in
-/// one pass, so text put in can never be taken for another placeholder.
-QString fillIn(const QString &html, const QHash<QString, QString> &fields)
+/// Replaces every {{NAME}} in html with the escaped value of field NAME, or
+/// with markup NAME as it is (made of escaped parts by the caller), in one
+/// pass, so text put in can never be taken for another placeholder.
+QString fillIn(const QString &html, const QHash<QString, QString> &fields, const QHash<QString, QString> &markup = {})
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{([A-Z]+)\\}\\}"));
     QString filled;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(html)) {
+        const QString name = match.captured(1);
         filled += QStringView(html).sliced(copied, match.capturedStart() - copied)
-            % fields.value(match.captured(1)).toHtmlEscaped();
+            % markup.value(name, fields.value(name).toHtmlEscaped());
         copied = match.capturedEnd();
     }
     return filled % QStringView(html).sliced(copied);
 }
 
-/// The bytes of a bundled file; pages get the version, the requested path
-/// and the "text" query item filled in.
-QByteArray render(const QString &resource, const QUrl &url)
+/// The bundled file resource; empty (with the reason logged) when it
+/// cannot be read.
+QByteArray readResource(const QString &resource, const QUrl &url)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -78,7 +83,14 @@ QByteArray render(const QString &resource, const QUrl &url)
                   qUtf8Printable(url.toDisplayString()), qUtf8Printable(file.errorString()));
         return {};
     }
-    const QByteArray content = file.readAll();
+    return file.readAll();
+}
+
+/// The bytes of a bundled file; pages get the version, the requested path
+/// and the "text" query item filled in.
+QByteArray render(const QString &resource, const QUrl &url)
+{
+    const QByteArray content = readResource(resource, url);
     if (!mimeTypeOf(resource).startsWith("text/html"))
         return content;
     const QHash<QString, QString> fields{
@@ -89,6 +101,27 @@ QByteArray render(const QString &resource, const QUrl &url)
     return fillIn(QString::fromUtf8(content), fields).toUtf8();
 }
 
+/// The page of a stand-in: one template for every kind, its buttons links
+/// to the stand-in's commands.
+QByteArray renderStandIn(const StandIn &page, const QUrl &url)
+{
+    QString actions;
+    for (const StandIn::Action &action : page.actions) {
+        const QString href = StandInPages::commandUrl(url, action.command).toString(QUrl::FullyEncoded);
+        actions += QStringLiteral("<a class=\"button\" id=\"") % action.command.toHtmlEscaped()
+            % QStringLiteral("\" href=\"") % href.toHtmlEscaped() % QStringLiteral("\">")
+            % action.label.toHtmlEscaped() % QStringLiteral("</a>\n");
+    }
+    const QHash<QString, QString> fields{
+        {QStringLiteral("TITLE"), page.title},
+        {QStringLiteral("ADDRESS"), page.address.toDisplayString()},
+        {QStringLiteral("SUMMARY"), page.summary},
+        {QStringLiteral("ADVICE"), page.advice},
+    };
+    const QString html = QString::fromUtf8(readResource(PagesRoot % QStringLiteral("/stand-in.html"), url));
+    return fillIn(html, fields, {{QStringLiteral("ACTIONS"), actions}}).toUtf8();
+}
+
 /// Answers brawlscope: requests from the bundled pages. An unknown address
 /// gets the program's own "page not found" page as a normal reply, so the
 /// user sees a real page in the site's style instead of the engine's error.
@@ -96,9 +129,10 @@ class MakerSiteHandler final : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
 public:
-    MakerSiteHandler(ShellServices *shell, QObject *parent)
-        : QWebEngineUrlSchemeHandler(parent)
+    MakerSiteHandler(ShellServices *shell, QWebEngineProfile *profile)
+        : QWebEngineUrlSchemeHandler(profile)
         , m_shell(shell)
+        , m_standIns(StandInPages::of(profile))
     {
     }
 
@@ -117,6 +151,10 @@ public:
         const QString path = url.path();
         if (path == CannotOpenPath) {
             reply(job, PagesRoot % QStringLiteral("/cannot-open.html"));
+            return;
+        }
+        if (path == StandInPath) {
+            replyWithStandIn(job);
             return;
         }
         QString resource = PagesRoot % path;
@@ -143,24 +181,46 @@ private:
     void replyWithFavourites(QWebEngineUrlRequestJob *job)
     {
         const QString folder = ItemIdList::toPath(m_shell->favouritesFolderIdList());
-        auto *buffer = new QBuffer(job);
-        buffer->setData(FavouritesFolder::listingHtml(folder, FavouritesFolder::read(folder)).toUtf8());
-        buffer->open(QIODevice::ReadOnly);
-        job->reply("text/html; charset=utf-8", buffer);
+        replyWith(job, "text/html; charset=utf-8",
+                  FavouritesFolder::listingHtml(folder, FavouritesFolder::read(folder)).toUtf8());
+    }
+
+    /// A stand-in page; once its trouble is over it leads on to the page it
+    /// stood in for, so going back to it or reloading it opens that page.
+    /// One the run does not know (a stale or made-up address) is not found.
+    void replyWithStandIn(QWebEngineUrlRequestJob *job)
+    {
+        const QUrl url = job->requestUrl();
+        const StandIn *page = m_standIns->find(url);
+        if (!page) {
+            reply(job, PagesRoot % QStringLiteral("/not-found.html"));
+            return;
+        }
+        if (page->resolved) {
+            job->redirect(page->address);
+            return;
+        }
+        replyWith(job, "text/html; charset=utf-8", renderStandIn(*page, url));
     }
 
     /// Qt 6.4's reply() sends no headers of ours, so every bundled page
     /// carries its Content-Security-Policy in a meta element instead.
     static void reply(QWebEngineUrlRequestJob *job, const QString &resource)
     {
+        replyWith(job, mimeTypeOf(resource), render(resource, job->requestUrl()));
+    }
+
+    static void replyWith(QWebEngineUrlRequestJob *job, const QByteArray &mimeType, const QByteArray &content)
+    {
         // The engine reads the buffer after this returns; the job owns it.
         auto *buffer = new QBuffer(job);
-        buffer->setData(render(resource, job->requestUrl()));
+        buffer->setData(content);
         buffer->open(QIODevice::ReadOnly);
-        job->reply(mimeTypeOf(resource), buffer);
+        job->reply(mimeType, buffer);
     }
 
     ShellServices *m_shell;
+    StandInPages *m_standIns;
 };
 
 /// Sends requests for the maker's http(s) host to the bundled site before
@@ -212,6 +272,18 @@ void install(QWebEngineProfile *profile, ShellServices *shell)
 QUrl favouritesUrl()
 {
     return QUrl(QString::fromLatin1(SchemeName) + QStringLiteral("://") + FavouritesHost + u'/');
+}
+
+QUrl siteUrl(const QString &path)
+{
+    QUrl url = onMakerSite(QUrl());
+    url.setPath(path);
+    return url;
+}
+
+QUrl startPageUrl()
+{
+    return siteUrl(StartPagePath);
 }
 
 QUrl cannotOpenUrl(const QString &text)

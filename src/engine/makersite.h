@@ -17,7 +17,8 @@ void registerScheme();
 
 /// Serves the bundled pages to profile and points its requests for the
 /// maker's http(s) host at them; the favourites page lists the folder that
-/// shell keeps favourites in (shell must outlive the profile). Takes the
+/// shell keeps favourites in (shell must outlive the profile), and the
+/// stand-in pages are those of StandInPages::of(profile). Takes the
 /// profile's one request interceptor; calling it again for the same profile
 /// does nothing.
 void install(QWebEngineProfile *profile, ShellServices *shell);
@@ -28,5 +29,11 @@ QUrl favouritesUrl();
 
 /// The program's page saying text is neither a web address nor a file.
 QUrl cannotOpenUrl(const QString &text);
+
+/// path on the maker's site under the program's scheme.
+QUrl siteUrl(const QString &path);
+
+/// The program's start page.
+QUrl startPageUrl();
 
 } // namespace MakerSite

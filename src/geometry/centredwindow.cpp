@@ -56,7 +56,7 @@ void CentredWindow::place()
     const double left = (available.width() - outer.width()) / 2.0;
     const double top = (available.height() - outer.height()) / 2.0 - m_raise;
     // move() places the frame's top left corner.
-    m_window->move(available.x() + qRound(left), available.y() + qRound(top));
+    m_window->move(QPoint(available.x() + qRound(left), available.y() + qRound(top)) + m_offset);
 }
 
 void CentredWindow::watchForTheFrame()

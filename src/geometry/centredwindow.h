@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 
 class QWidget;
@@ -21,6 +22,9 @@ public:
     /// Centres the window now, by the frame known now. Does nothing while
     /// the window is maximised, full screen or minimised.
     void centre();
+    /// Places the window by offset from the centre from now on, in logical
+    /// pixels.
+    void setOffset(QPoint offset) { m_offset = offset; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,6 +38,7 @@ private:
 
     QWidget *m_window;
     double m_raise;
+    QPoint m_offset;
     QMargins m_frameUsed;
     bool m_waitingForFrame = false;
     QTimer m_frameCheck;

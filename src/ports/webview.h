@@ -64,6 +64,9 @@ public:
     virtual qreal zoomFactor() const = 0;
     /// Zooms the page; the view keeps the factor across its navigations.
     virtual void setZoomFactor(qreal factor) = 0;
+    /// Ends the process of the page on display, for a page that no longer
+    /// answers; the view then shows that the page stopped (pageStopped).
+    virtual void stopPage() = 0;
     /// Ends the page's full screen; answered by fullScreenChange(false).
     virtual void exitFullScreen() = 0;
     /// Answers the page of origin that asked for feature; the answer holds
@@ -84,6 +87,21 @@ signals:
     void findResult(int active, int total);
     /// The user asked the page's context menu to find in the page.
     void findRequested();
+    /// The page asked for a new window at address that no user action
+    /// started, and none was opened.
+    void popupBlocked(const QString &address);
+    /// The page asked to close the window that a page opened it in
+    /// (window.close()).
+    void closeRequested();
+    /// The page on display has not answered for a while; raised again after
+    /// each further while of silence.
+    void pageUnresponsive();
+    /// The page that did not answer answers again, or another page took its place.
+    void pageResponsive();
+    /// The page's process ended (it crashed, was killed, or stopPage ended
+    /// it): reason says so in a sentence, and the view shows a page saying
+    /// the same, from which it can be reloaded.
+    void pageStopped(const QString &reason);
     /// The page went full screen after a user's action (on), or left it, by
     /// itself or through exitFullScreen().
     void fullScreenChange(bool on);

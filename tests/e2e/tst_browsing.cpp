@@ -41,14 +41,11 @@ QByteArray heavyPage(const char *title)
 /// The number of addresses typed one after the other in the heavy-page test.
 constexpr int TypedPages = 8;
 
-/// A large target at the top left of the page, so a click near the corner hits it.
-constexpr char TargetStyle[] = "style=\"display:block;width:500px;height:200px;font-size:60px\"";
-
 } // namespace
 
 /// Browsing in the main window on the real engine: the toolbar's moves, the
-/// address box, favourite slots, pages asking for new windows and titles set
-/// by scripts. Pages come from a loopback server; the home page is one of them.
+/// address box, favourite slots and titles set by scripts. Pages come from a
+/// loopback server; the home page is one of them.
 class tst_Browsing : public QObject
 {
     Q_OBJECT
@@ -68,8 +65,6 @@ private slots:
     void typedAddressLoadsAndIsRememberedAcrossARestart_data();
     void typedAddressLoadsAndIsRememberedAcrossARestart();
     void emptyFavouriteCapturesThePageThenVisitsIt();
-    void newWindowRequestsOpenInTheSameView_data();
-    void newWindowRequestsOpenInTheSameView();
     void scriptTitleChangeLeavesTypingAlone();
     void addressesTypedWhilePagesLoadAreVisitedAsTyped();
     void tabGoesRoundTheWindowBothWays();
@@ -103,16 +98,6 @@ void tst_Browsing::initTestCase()
     m_pages.setPage(QStringLiteral("/a.html"), page("Card A"));
     m_pages.setPage(QStringLiteral("/b.html"), page("Card B"));
     m_pages.setPage(QStringLiteral("/typed.html"), page("Typed card"));
-    m_pages.setPage(QStringLiteral("/opened.html"), page("Opened card"));
-    m_pages.setPage(QStringLiteral("/blank-link.html"),
-                    page("Link to a new window",
-                         QByteArray("<a id=target target=_blank href=\"/opened.html\" ") + TargetStyle
-                             + ">Open card</a>"));
-    m_pages.setPage(QStringLiteral("/open-button.html"),
-                    page("Button opening a window",
-                         QByteArray("<button id=target onclick=\"window.open('/opened.html')\" ") + TargetStyle
-                             + ">Open card</button>"));
-    m_pages.setPage(QStringLiteral("/script.html"), page("Script opening a window"));
     m_pages.setPage(QStringLiteral("/retitle.html"), page("Inbox"));
     m_pages.setPage(QStringLiteral("/links.html"),
                     page("Two links", "<a id=first href=\"/a.html\">A</a> <a id=second href=\"/b.html\">B</a>"));
@@ -258,44 +243,6 @@ void tst_Browsing::emptyFavouriteCapturesThePageThenVisitsIt()
     QVERIFY(loadBy(m_view, [this] { QVERIFY(press("three")); }));
     expectPageShown(QStringLiteral("Card A"), captured);
     QCOMPARE(m_fixture->dialogs.asked.size(), 1);
-}
-
-void tst_Browsing::newWindowRequestsOpenInTheSameView_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("clicked"); // by the user, or by the page's own script
-    QTest::newRow("link with target=_blank") << "/blank-link.html" << true;
-    QTest::newRow("window.open on a button click") << "/open-button.html" << true;
-    QTest::newRow("window.open by a script, without a click") << "/script.html" << false;
-}
-
-void tst_Browsing::newWindowRequestsOpenInTheSameView()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, clicked);
-    const QString opened = address("/opened.html");
-    QVERIFY(load(qPrintable(path)));
-
-    if (clicked) {
-        const QPoint corner(60, 30);
-        const QString hit = QStringLiteral("(document.elementFromPoint(%1, %2) || {}).id === 'target'")
-                                .arg(corner.x())
-                                .arg(corner.y());
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(hit).toBool(), 10000);
-        // The renderer may still drop input until its first frame is shown:
-        // click again while nothing has happened.
-        QWidget *surface = m_view->engineView()->focusProxy();
-        QVERIFY(surface);
-        bool followed = false;
-        for (int attempt = 0; attempt < 10 && !followed; ++attempt) {
-            QTest::mouseClick(surface, Qt::LeftButton, {}, corner);
-            followed = QTest::qWaitFor([this, &opened] { return m_view->locationURL() == opened; }, 500);
-        }
-        QVERIFY(followed);
-    } else {
-        m_view->engineView()->page()->runJavaScript(QStringLiteral("window.open('/opened.html');"));
-    }
-    expectPageShown(QStringLiteral("Opened card"), opened);
 }
 
 void tst_Browsing::scriptTitleChangeLeavesTypingAlone()

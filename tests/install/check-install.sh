@@ -36,7 +36,16 @@ else:
 
 # The entry, the icon and the metainfo must point at each other by the id.
 grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name icon $app_id"
-grep -qx "Exec=brawlscope" "$desktop" || fail "desktop entry does not start bin/brawlscope"
+grep -qx "Exec=brawlscope %U" "$desktop" || fail "desktop entry does not start bin/brawlscope with its addresses"
+grep -qx "MimeType=text/html;application/xhtml+xml;x-scheme-handler/http;x-scheme-handler/https;" "$desktop" \
+  || fail "desktop entry does not take web pages and http(s) addresses"
+grep -qx "Actions=new-window;" "$desktop" || fail "desktop entry lists no New Window action"
+# The action's group: its name, and a start without an address, which opens
+# a new window in the running program.
+sed -n '/^\[Desktop Action new-window\]$/,/^\[/p' "$desktop" | grep -qx "Name=New Window" \
+  || fail "New Window action has no name"
+sed -n '/^\[Desktop Action new-window\]$/,/^\[/p' "$desktop" | grep -qx "Exec=brawlscope" \
+  || fail "New Window action does not start bin/brawlscope"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $app_id.desktop"

@@ -38,6 +38,7 @@ public:
         zoom = factor;
         record(QStringLiteral("setZoomFactor %1").arg(factor));
     }
+    void stopPage() override { record(QStringLiteral("stopPage")); }
     /// Leaves full screen at once, as the engine answers.
     void exitFullScreen() override
     {

@@ -1,6 +1,7 @@
 #include "loopbackhttpserver.h"
 
 #include <QHostAddress>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -80,6 +81,13 @@ QByteArray notFound(bool headOnly = false)
                     headOnly);
 }
 
+QTcpServer *tlsServer(const QSslConfiguration &tls)
+{
+    auto *server = new QSslServer;
+    server->setSslConfiguration(tls);
+    return server;
+}
+
 /// Whether authorization carries Basic credentials equal to userAndPassword.
 bool signedIn(const QByteArray &authorization, const QByteArray &userAndPassword)
 {
@@ -107,9 +115,21 @@ QString pageKey(const QString &path)
 } // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
-    : QObject(parent), m_server(new QTcpServer(this))
+    : LoopbackHttpServer(new QTcpServer, QStringLiteral("http"), parent)
 {
-    connect(m_server, &QTcpServer::newConnection, this, [this] {
+}
+
+LoopbackHttpServer::LoopbackHttpServer(const QSslConfiguration &tls, QObject *parent)
+    : LoopbackHttpServer(tlsServer(tls), QStringLiteral("https"), parent)
+{
+}
+
+LoopbackHttpServer::LoopbackHttpServer(QTcpServer *server, const QString &scheme, QObject *parent)
+    : QObject(parent), m_server(server), m_scheme(scheme)
+{
+    m_server->setParent(this);
+    // A TLS connection becomes pending once its handshake is done.
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection())
             serve(socket);
     });
@@ -133,7 +153,7 @@ quint16 LoopbackHttpServer::port() const
 
 QUrl LoopbackHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:") % QString::number(port()) % path);
+    return QUrl(m_scheme % QStringLiteral("://127.0.0.1:") % QString::number(port()) % path);
 }
 
 void LoopbackHttpServer::setPage(const QString &path, const QByteArray &body,

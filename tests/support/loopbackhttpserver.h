@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QSslConfiguration;
 struct RequestHead;
 class QTcpServer;
 class QTcpSocket;
@@ -17,19 +18,21 @@ class QTcpSocket;
 /// answered with a small page naming the host, and a CONNECT is refused.
 /// Every request target is recorded, so a test can assert where the browser
 /// tried to go without any traffic leaving the machine. Each reply closes its
-/// connection.
+/// connection. Given a certificate and key, it serves https instead.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
 public:
     /// Creates a server that is not listening yet.
     explicit LoopbackHttpServer(QObject *parent = nullptr);
+    /// Creates an https server with tls's certificate and key, not listening yet.
+    explicit LoopbackHttpServer(const QSslConfiguration &tls, QObject *parent = nullptr);
 
     /// Starts listening on an ephemeral port of 127.0.0.1; false if that fails.
     bool listen();
     /// The port listened on, or 0 before listen().
     quint16 port() const;
-    /// http://127.0.0.1:PORT followed by path ("/a.html", "/search?q=x").
+    /// http://127.0.0.1:PORT (https: with TLS) followed by path ("/a.html", "/search?q=x").
     QUrl url(const QString &path) const;
 
     /// Serves body with contentType for requests of path (query included).
@@ -59,6 +62,7 @@ private:
         QByteArray contentType;
     };
 
+    LoopbackHttpServer(QTcpServer *server, const QString &scheme, QObject *parent);
     struct SignIn
     {
         QByteArray realm;
@@ -70,6 +74,7 @@ private:
     void record(const QString &url);
 
     QTcpServer *m_server;
+    QString m_scheme;
     QHash<QString, Page> m_pages;
     QHash<QString, SignIn> m_signIns;
     SignIn m_proxySignIn;

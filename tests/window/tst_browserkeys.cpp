@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,8 @@ class tst_BrowserKeys : public QObject
 private slots:
     void keysRunTheirCommandsWhereverTheFocusIs_data();
     void keysRunTheirCommandsWhereverTheFocusIs();
+    void windowKeysWorkWhereverTheFocusIs_data();
+    void windowKeysWorkWhereverTheFocusIs();
     void fullScreenKeyRestoresTheWindowAsItWas();
     void findBarFindsCountsAndClosesByKeyboard();
     void findBarOpensFromThePagesContextMenu();
@@ -142,6 +145,36 @@ void tst_BrowserKeys::keysRunTheirCommandsWhereverTheFocusIs()
         QCOMPARE(c.Combo1->lineEdit()->selectedText(), Address);
     if (focus != start && focus == QLatin1String("Text1"))
         QCOMPARE(c.Text1->selectedText(), Keyword);
+}
+
+void tst_BrowserKeys::windowKeysWorkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("closes"); // or asks for a new window
+    for (const char *start : {"WebBrowser1", "Combo1", "Text1"}) {
+        QTest::addRow("Ctrl+N in %s", start) << start << QKeySequence(Qt::CTRL | Qt::Key_N) << false;
+        QTest::addRow("Ctrl+W in %s", start) << start << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+        QTest::addRow("Ctrl+Q in %s", start) << start << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
+    }
+}
+
+void tst_BrowserKeys::windowKeysWorkWhereverTheFocusIs()
+{
+    QFETCH(QString, start);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, closes);
+    HandlerFixture fixture;
+    QSignalSpy newWindow(fixture.window.get(), &frmBrowser::newWindowRequested);
+    fixture.window->findChild<QWidget *>(start)->setFocus();
+    fixture.companion.calls.clear();
+
+    QTest::keySequence(QApplication::focusWidget(), key);
+    QCOMPARE(newWindow.size(), closes ? 0 : 1);
+    QCOMPARE(fixture.window->isVisible(), !closes);
+    // Closing runs the window's unload; nothing else asks the view anything.
+    QCOMPARE(fixture.companion.calls, closes ? QStringList{"detachToolbar"} : QStringList());
+    QVERIFY(fixture.view->calls.isEmpty());
 }
 
 void tst_BrowserKeys::fullScreenKeyRestoresTheWindowAsItWas()

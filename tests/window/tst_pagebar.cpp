@@ -25,6 +25,7 @@ private slots:
     void questionsComeOneAtATimeAndGetTheirAnswer();
     void escapeAndWithdrawAnswerNothing();
     void barIsNamedAndUsableByKeyboard();
+    void tabGoesThroughTheBarBeforeThePage();
 };
 
 void tst_PageBar::questionsComeOneAtATimeAndGetTheirAnswer()
@@ -91,6 +92,31 @@ void tst_PageBar::barIsNamedAndUsableByKeyboard()
     button(bar, 1)->setFocus();
     QTest::keyClick(button(bar, 1), Qt::Key_Space);
     QCOMPARE(answer, 1);
+}
+
+void tst_PageBar::tabGoesThroughTheBarBeforeThePage()
+{
+    HandlerFixture f;
+    PageBar &bar = *f.window->pageBar();
+    QPushButton *surf = f.controls().Command2;
+    surf->setFocus();
+    QTest::keyClick(surf, Qt::Key_Tab);
+    QVERIFY(!bar.isAncestorOf(QApplication::focusWidget())); // nothing asked: no bar to visit
+
+    bar.ask(QStringLiteral("a"), QStringLiteral("first"), {QStringLiteral("Allow"), QStringLiteral("Deny")}, {});
+    surf->setFocus();
+    QTest::keyClick(surf, Qt::Key_Tab);
+    QVERIFY(button(bar, 0)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(button(bar, 1)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pageBarClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!bar.isAncestorOf(QApplication::focusWidget()));
+
+    button(bar, 0)->setFocus();
+    QTest::keyClick(button(bar, 0), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(surf->hasFocus());
 }
 
 QTEST_MAIN(tst_PageBar)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class frmBrowser;
+
+/// The program's main windows: one per address of a launch, one more on the
+/// user's request, each a whole main window with its own view and handlers
+/// on the program's one settings store. Closed windows delete themselves;
+/// those still open at the end go with this object.
+class BrowserWindows : public QObject
+{
+    Q_OBJECT
+public:
+    /// Builds a main window on its own view, not yet shown.
+    using WindowMaker = std::function<frmBrowser *()>;
+
+    explicit BrowserWindows(WindowMaker maker, QObject *parent = nullptr);
+    ~BrowserWindows() override;
+
+    /// Opens a window for each target (Launch::targets()), in order; with
+    /// none, one window on the home page. Returns the windows opened.
+    QList<frmBrowser *> open(const QStringList &targets);
+    /// Opens a window whose view already holds a page that asked for it.
+    frmBrowser *openForPage();
+    /// The open windows, oldest first.
+    QList<frmBrowser *> windows() const;
+
+private:
+    /// Builds a window, lets prepare choose its first page, and shows it.
+    frmBrowser *show(const std::function<void(frmBrowser *)> &prepare);
+
+    WindowMaker m_maker;
+    QList<QPointer<frmBrowser>> m_windows;
+};
