@@ -17,7 +17,7 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+41"/>
+        <location filename="../src/app/browserapplication.cpp" line="+44"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -142,6 +142,14 @@
     <message>
         <location line="+1"/>
         <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <location filename="../src/engine/desktopnotifications.cpp" line="+96"/>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -303,7 +311,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+257"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+281"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -909,7 +917,7 @@
 <context>
     <name>PageBar</name>
     <message>
-        <location filename="../src/browser/pagebar.cpp" line="+22"/>
+        <location filename="../src/browser/pagebar.cpp" line="+23"/>
         <source>Question from the page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1007,6 +1015,64 @@
     <message>
         <location line="+35"/>
         <source>Brawlscope - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PagePermissions</name>
+    <message>
+        <location filename="../src/browser/pagepermissions.cpp" line="+30"/>
+        <source>%1 wants to show notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to know your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to use your camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to use your microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to use your camera and microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to share your screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to share your screen and its sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 wants to hide your mouse pointer and take its moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deny</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1194,12 +1260,12 @@
 <context>
     <name>PopupWindow</name>
     <message>
-        <location filename="../src/browser/popupwindow.cpp" line="+22"/>
+        <location filename="../src/browser/popupwindow.cpp" line="+26"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Close window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1207,7 +1273,7 @@
 <context>
     <name>QtDialogs</name>
     <message>
-        <location filename="../src/dialogs/qtdialogs.cpp" line="+55"/>
+        <location filename="../src/dialogs/qtdialogs.cpp" line="+56"/>
         <source>Add to IE Favorites</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1229,6 +1295,41 @@
     <message>
         <location line="+1"/>
         <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The proxy %1 asks you to sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 asks you to sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It says: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection is not encrypted: others on the network can read the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1396,12 +1497,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+97"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+104"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>
