@@ -90,7 +90,7 @@ frmBrowser *BrowserApplication::makeMainWindow()
         sayAfterFirstLoad(view, tr("Brawlscope cannot write its profile folder: this window keeps no logins"));
         break;
     }
-    return new frmBrowser({view, &m_store, &m_dialogs, &m_companion, &m_shell}, &m_about);
+    return new frmBrowser({view, &m_store, &m_dialogs, &m_companion, &m_shell}, &m_about, &m_permissionAnswers);
 }
 
 EngineWebView *BrowserApplication::makeView()
@@ -109,7 +109,7 @@ EngineWebView *BrowserApplication::openRequestedWindow(EngineWebView::WindowKind
         return qobject_cast<EngineWebView *>(m_windows.openForPage()->controls().WebBrowser1);
 
     EngineWebView *view = makeView();
-    auto *popup = new PopupWindow(view);
+    auto *popup = new PopupWindow(view, &m_permissionAnswers);
     // The page asks for the size of its own area; the address line comes on top.
     QSize size = geometry.isEmpty() ? DefaultPopupSize : geometry.size();
     size.rheight() += popup->addressLine()->sizeHint().height();

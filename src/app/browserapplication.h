@@ -4,6 +4,7 @@
 #include "app/caretblinktimeout.h"
 #include "app/launch.h"
 #include "browser/aboutwindow.h"
+#include "browser/permissionanswers.h"
 #include "dialogs/qtdialogs.h"
 #include "engine/enginewebview.h"
 #include "engine/webprofile.h"
@@ -53,6 +54,7 @@ private:
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;
     AboutWindow m_about;
+    PermissionAnswers m_permissionAnswers;
     BrowserWindows m_windows;
     QList<QPointer<PopupWindow>> m_popups;
     bool m_started = false;

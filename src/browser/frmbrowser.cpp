@@ -13,6 +13,7 @@
 #include "browser/pagebar.h"
 #include "browser/pagefullscreen.h"
 #include "browser/pagepermissions.h"
+#include "browser/permissionanswers.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
 #include "browser/systemfavourites.h"
@@ -87,13 +88,17 @@ QFont labelFont()
 
 } // namespace
 
-frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, QWidget *parent)
+frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, PermissionAnswers *permissionAnswers,
+                       QWidget *parent)
     : QMainWindow(parent)
     , m_ports(ports)
     , m_menus(menuBar())
     , m_ownAbout(about ? nullptr : std::make_unique<AboutWindow>(ports.shell))
     , m_about(about ? about : m_ownAbout.get())
+    , m_ownPermissionAnswers(permissionAnswers ? nullptr : std::make_unique<PermissionAnswers>())
 {
+    if (!permissionAnswers)
+        permissionAnswers = m_ownPermissionAnswers.get();
     setObjectName(QStringLiteral("frmBrowser"));
     // The window's accessible name is its caption, which follows the page.
     setWindowTitle(tr("Brawlscope"));
@@ -125,7 +130,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, QWidget *p
     connect(view, &WebView::closeRequested, this, &QWidget::close);
     new UnresponsivePage(view, m_pageBar, this);
     m_pageFullScreen = new PageFullScreen(this, c.Picture1, view, this);
-    m_permissions = new PagePermissions(view, m_pageBar, this);
+    new PagePermissions(view, m_pageBar, permissionAnswers, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,

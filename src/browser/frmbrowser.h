@@ -24,6 +24,7 @@ class HomePage;
 class PageBar;
 class PageFullScreen;
 class PagePermissions;
+class PermissionAnswers;
 class PageEvents;
 class SearchBox;
 class SiteTabs;
@@ -41,7 +42,8 @@ public:
     /// Builds the window around the given ports; takes the web view widget.
     /// The About window is about, shared with the program's other main
     /// windows; without one the window has an About window of its own.
-    explicit frmBrowser(const BrowserPorts &ports, AboutWindow *about = nullptr, QWidget *parent = nullptr);
+    explicit frmBrowser(const BrowserPorts &ports, AboutWindow *about = nullptr,
+                        PermissionAnswers *permissionAnswers = nullptr, QWidget *parent = nullptr);
     ~frmBrowser() override;
 
     /// The window's controls, by their design names.
@@ -124,11 +126,11 @@ private:
     BrowserKeys *m_keys = nullptr;
     PageBar *m_pageBar = nullptr;
     PageFullScreen *m_pageFullScreen = nullptr;
-    PagePermissions *m_permissions = nullptr;
     CentredWindow *m_centring = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
     std::unique_ptr<AboutWindow> m_ownAbout; ///< Only when no shared one was given.
     AboutWindow *m_about;
+    std::unique_ptr<PermissionAnswers> m_ownPermissionAnswers; ///< Only when no shared ones were given.
     bool m_loaded = false;
     bool m_firstActivation = false;
     /// What the first activation opens instead of the home page; an empty

@@ -1,24 +1,27 @@
 #include "browser/pagepermissions.h"
 
 #include "browser/pagebar.h"
+#include "browser/permissionanswers.h"
 
 namespace {
 
-/// The bar's key of feature for host, which is also the answer's.
-QString keyOf(const QUrl &origin, WebView::Feature feature)
+/// The bar's key of feature for host.
+QString keyOf(const QString &host, WebView::Feature feature)
 {
-    return QStringLiteral("permission ") % QString::number(feature) % u' ' % origin.host();
+    return QStringLiteral("permission ") % QString::number(feature) % u' ' % host;
 }
 
 } // namespace
 
-PagePermissions::PagePermissions(WebView *view, PageBar *bar, QObject *parent)
+PagePermissions::PagePermissions(WebView *view, PageBar *bar, PermissionAnswers *answers, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_bar(bar)
+    , m_answers(answers)
 {
     connect(view, &WebView::permissionRequested, this, &PagePermissions::ask);
     connect(view, &WebView::permissionRequestCanceled, this, &PagePermissions::cancel);
+    connect(answers, &PermissionAnswers::answered, this, &PagePermissions::answered);
 }
 
 QString PagePermissions::question(const QString &host, WebView::Feature feature)
@@ -40,24 +43,24 @@ QString PagePermissions::question(const QString &host, WebView::Feature feature)
 
 void PagePermissions::ask(const QUrl &origin, WebView::Feature feature)
 {
-    const QString key = keyOf(origin, feature);
-    const auto known = m_answers.constFind(key);
-    if (known != m_answers.cend()) {
+    const QString host = origin.host();
+    if (const std::optional<bool> known = m_answers->answer(host, feature)) {
         m_view->setPermission(origin, feature, *known);
         return;
     }
+    const QString key = keyOf(host, feature);
     QList<QUrl> &waiting = m_waiting[key];
     if (!waiting.contains(origin))
         waiting.append(origin);
     if (m_bar->isAsking(key))
         return;
-    m_bar->ask(key, question(origin.host(), feature), {tr("Allow"), tr("Deny")},
-               [this, key, feature](int button) { answer(key, feature, button == 0); });
+    m_bar->ask(key, question(host, feature), {tr("Allow"), tr("Deny")},
+               [this, host, feature](int button) { m_answers->remember(host, feature, button == 0); });
 }
 
 void PagePermissions::cancel(const QUrl &origin, WebView::Feature feature)
 {
-    const QString key = keyOf(origin, feature);
+    const QString key = keyOf(origin.host(), feature);
     const auto waiting = m_waiting.find(key);
     if (waiting == m_waiting.end())
         return;
@@ -68,10 +71,11 @@ void PagePermissions::cancel(const QUrl &origin, WebView::Feature feature)
     m_bar->withdraw(key);
 }
 
-void PagePermissions::answer(const QString &key, WebView::Feature feature, bool granted)
+void PagePermissions::answered(const QString &host, WebView::Feature feature, bool granted)
 {
-    m_answers.insert(key, granted);
-    // Every page of the host that waits gets the answer.
+    // Every page of the host that waits here gets the answer, wherever it was given.
+    const QString key = keyOf(host, feature);
+    m_bar->withdraw(key);
     const QList<QUrl> waiting = m_waiting.take(key);
     for (const QUrl &origin : waiting)
         m_view->setPermission(origin, feature, granted);

@@ -8,17 +8,19 @@
 #include <QUrl>
 
 class PageBar;
+class PermissionAnswers;
 
 /// A page's requests to use notifications, the location, the camera, the
 /// microphone or the screen: the page bar asks "<host> wants to …" with
-/// Allow and Deny, and the answer holds for that host and feature as long
-/// as the window is open. Closing the bar answers nothing; the page keeps
-/// waiting, and asking again brings the bar back.
+/// Allow and Deny, and the answer holds for that host and feature for the
+/// run, in every window that shares answers. Closing the bar answers
+/// nothing; the page keeps waiting, and asking again brings the bar back.
 class PagePermissions : public QObject
 {
     Q_OBJECT
 public:
-    PagePermissions(WebView *view, PageBar *bar, QObject *parent);
+    /// Asks view's questions on bar and keeps the answers in answers.
+    PagePermissions(WebView *view, PageBar *bar, PermissionAnswers *answers, QObject *parent);
 
     /// What the bar says when host asks for feature.
     static QString question(const QString &host, WebView::Feature feature);
@@ -26,10 +28,10 @@ public:
 private:
     void ask(const QUrl &origin, WebView::Feature feature);
     void cancel(const QUrl &origin, WebView::Feature feature);
-    void answer(const QString &key, WebView::Feature feature, bool granted);
+    void answered(const QString &host, WebView::Feature feature, bool granted);
 
     WebView *m_view;
     PageBar *m_bar;
-    QHash<QString, bool> m_answers;         ///< By host and feature.
-    QHash<QString, QList<QUrl>> m_waiting;  ///< Origins waiting, by host and feature.
+    PermissionAnswers *m_answers;
+    QHash<QString, QList<QUrl>> m_waiting; ///< Origins waiting, by the bar's key.
 };

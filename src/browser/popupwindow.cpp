@@ -1,5 +1,8 @@
 #include "browser/popupwindow.h"
 
+#include "browser/pagebar.h"
+#include "browser/pagepermissions.h"
+#include "browser/permissionanswers.h"
 #include "ports/webview.h"
 
 #include <QAction>
@@ -7,10 +10,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-PopupWindow::PopupWindow(WebView *view, QWidget *parent)
+PopupWindow::PopupWindow(WebView *view, PermissionAnswers *permissionAnswers, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(view)
     , m_address(new QLineEdit(this))
+    , m_ownPermissionAnswers(permissionAnswers ? nullptr : std::make_unique<PermissionAnswers>())
 {
     setObjectName(QStringLiteral("PopupWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -27,6 +31,9 @@ PopupWindow::PopupWindow(WebView *view, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_address);
     layout->addWidget(m_view, 1);
+    m_pageBar = new PageBar(m_view);
+    new PagePermissions(m_view, m_pageBar, permissionAnswers ? permissionAnswers : m_ownPermissionAnswers.get(),
+                        this);
     // The page takes the keys first (a sign-in form), the address line after it.
     setFocusProxy(m_view);
     setTabOrder(m_view, m_address);
@@ -44,6 +51,8 @@ PopupWindow::PopupWindow(WebView *view, QWidget *parent)
     addAction(closeKey);
     writeCaption();
 }
+
+PopupWindow::~PopupWindow() = default;
 
 void PopupWindow::writeCaption()
 {

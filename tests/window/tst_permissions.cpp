@@ -1,4 +1,7 @@
 #include "browser/pagebar.h"
+#include "browser/permissionanswers.h"
+#include "browser/popupwindow.h"
+#include "recordingstore.h"
 #include "windowfixture.h"
 
 #include <QLabel>
@@ -33,6 +36,7 @@ private slots:
     void answerHoldsForTheHostAndFeature();
     void closingTheBarAnswersNothing();
     void aCancelledRequestLeavesTheBar();
+    void anAnswerHoldsInEveryWindow();
 };
 
 void tst_Permissions::barAsksWhatThePageWants_data()
@@ -133,6 +137,46 @@ void tst_Permissions::aCancelledRequestLeavesTheBar()
     emit f.view->permissionRequestCanceled(otherPort, WebView::Location);
     QVERIFY(bar.isHidden());
     QVERIFY(f.view->calls.isEmpty());
+}
+
+void tst_Permissions::anAnswerHoldsInEveryWindow()
+{
+    // Two main windows and a pop-up of one program, sharing its answers.
+    RecordingStore store;
+    ScriptedDialogs dialogs;
+    RecordingCompanion companion;
+    FakeShell shell;
+    PermissionAnswers answers;
+    auto *viewA = new FakeWebView;
+    auto *viewB = new FakeWebView;
+    frmBrowser windowA({viewA, &store, &dialogs, &companion, &shell}, nullptr, &answers);
+    frmBrowser windowB({viewB, &store, &dialogs, &companion, &shell}, nullptr, &answers);
+    auto *popupView = new FakeWebView;
+    PopupWindow popup(popupView, &answers);
+    for (QWidget *window : {static_cast<QWidget *>(&windowA), static_cast<QWidget *>(&windowB),
+                            static_cast<QWidget *>(&popup)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    // Past the first activation, which opens the home page.
+    QTRY_VERIFY(!viewA->calls.isEmpty() && !viewB->calls.isEmpty());
+    viewA->calls.clear();
+    viewB->calls.clear();
+
+    emit viewA->permissionRequested(Origin, WebView::Location);
+    emit popupView->permissionRequested(Origin, WebView::Location);
+    QVERIFY(windowA.pageBar()->isVisible());
+    QCOMPARE(popup.pageBar()->message()->text(), QStringLiteral("127.0.0.1 wants to know your location"));
+    button(*popup.pageBar(), QStringLiteral("Allow"))->click();
+    // Both pages that waited have the answer, and neither bar asks any more.
+    QCOMPARE(viewA->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Location granted")});
+    QCOMPARE(popupView->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Location granted")});
+    QVERIFY(windowA.pageBar()->isHidden());
+    QVERIFY(popup.pageBar()->isHidden());
+
+    emit viewB->permissionRequested(Origin, WebView::Location);
+    QCOMPARE(viewB->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Location granted")});
+    QVERIFY(windowB.pageBar()->isHidden());
 }
 
 QTEST_MAIN(tst_Permissions)
