@@ -1021,7 +1021,7 @@
 <context>
     <name>PagePermissions</name>
     <message>
-        <location filename="../src/browser/pagepermissions.cpp" line="+27"/>
+        <location filename="../src/browser/pagepermissions.cpp" line="+30"/>
         <source>%1 wants to show notifications</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1260,12 +1260,12 @@
 <context>
     <name>PopupWindow</name>
     <message>
-        <location filename="../src/browser/popupwindow.cpp" line="+22"/>
+        <location filename="../src/browser/popupwindow.cpp" line="+26"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Close window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1497,7 +1497,7 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+99"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+104"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
