@@ -11,14 +11,12 @@
 #include <QPushButton>
 
 FindBar::FindBar(WebView *view)
-    : QWidget(view->parentWidget())
-    , m_view(view)
+    : PageEdgeBar(view, Qt::BottomEdge)
     , m_field(new QLineEdit(this))
     , m_count(new QLabel(this))
 {
     setObjectName(QStringLiteral("findBar"));
     setAccessibleName(tr("Find in page"));
-    // It lies over the page, which must not show through.
     setAutoFillBackground(true);
     m_field->setObjectName(QStringLiteral("findField"));
     m_field->setAccessibleName(tr("Text to find"));
@@ -50,20 +48,16 @@ FindBar::FindBar(WebView *view)
     }
 
     connect(m_field, &QLineEdit::textEdited, this, [this] { find(false); });
-    connect(m_view, &WebView::findResult, this, &FindBar::showResult);
-    connect(m_view, &WebView::findRequested, this, &FindBar::open);
+    connect(view, &WebView::findResult, this, &FindBar::showResult);
+    connect(view, &WebView::findRequested, this, &FindBar::open);
     // Another page has other matches: the count is stale.
-    connect(m_view, &WebView::navigateComplete2, m_count, &QLabel::clear);
-    m_view->installEventFilter(this);
-    hide();
+    connect(view, &WebView::navigateComplete2, m_count, &QLabel::clear);
 }
 
 void FindBar::open()
 {
     const bool wasClosed = isHidden();
-    followView();
     show();
-    raise();
     m_field->setFocus(Qt::ShortcutFocusReason);
     m_field->selectAll();
     if (wasClosed && !m_field->text().isEmpty())
@@ -74,8 +68,8 @@ void FindBar::closeBar()
 {
     hide();
     m_count->clear();
-    m_view->stopFinding();
-    m_view->setFocus(Qt::OtherFocusReason);
+    view()->stopFinding();
+    view()->setFocus(Qt::OtherFocusReason);
 }
 
 void FindBar::findNext()
@@ -98,10 +92,10 @@ void FindBar::find(bool backward)
 {
     if (m_field->text().isEmpty()) {
         m_count->clear();
-        m_view->stopFinding();
+        view()->stopFinding();
         return;
     }
-    m_view->findText(m_field->text(), backward);
+    view()->findText(m_field->text(), backward);
 }
 
 void FindBar::showResult(int active, int total)
@@ -123,7 +117,7 @@ bool FindBar::event(QEvent *event)
             return true;
         }
     }
-    return QWidget::event(event);
+    return PageEdgeBar::event(event);
 }
 
 void FindBar::keyPressEvent(QKeyEvent *event)
@@ -141,23 +135,8 @@ void FindBar::keyPressEvent(QKeyEvent *event)
             find(event->modifiers() & Qt::ShiftModifier);
         break;
     default:
-        QWidget::keyPressEvent(event);
+        PageEdgeBar::keyPressEvent(event);
         return;
     }
     event->accept();
-}
-
-bool FindBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        followView();
-    return QWidget::eventFilter(watched, event);
-}
-
-void FindBar::followView()
-{
-    // Along the page's bottom edge, as wide as the page.
-    const QRect page = m_view->geometry();
-    const int height = sizeHint().height();
-    setGeometry(page.left(), page.bottom() + 1 - height, page.width(), height);
 }

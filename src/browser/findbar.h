@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "browser/pageedgebar.h"
 
 class QLabel;
 class QLineEdit;
-class WebView;
 
 /// The find bar along the bottom of the page: the text to find, the
 /// "n of m" count, Previous, Next and Close. Typing finds as the text
 /// changes; Enter and Shift+Enter go to the next and previous match; Escape
 /// closes the bar and clears the highlights. The page's context menu opens
 /// it too.
-class FindBar : public QWidget
+class FindBar : public PageEdgeBar
 {
     Q_OBJECT
 public:
-    /// A closed bar over the bottom edge of view, a child of view's parent.
+    /// A closed bar along the bottom edge of view.
     explicit FindBar(WebView *view);
 
     /// Shows the bar with its text selected and the focus in it; a bar
@@ -34,14 +33,11 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void find(bool backward);
     void showResult(int active, int total);
-    void followView();
 
-    WebView *m_view;
     QLineEdit *m_field;
     QLabel *m_count;
 };

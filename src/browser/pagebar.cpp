@@ -13,15 +13,13 @@
 #include <algorithm>
 
 PageBar::PageBar(WebView *view)
-    : QWidget(view->parentWidget())
-    , m_view(view)
+    : PageEdgeBar(view, Qt::TopEdge)
     , m_message(new QLabel(this))
     , m_buttons(new QHBoxLayout)
     , m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("pageBar"));
     setAccessibleName(tr("Question from the page"));
-    // It lies over the page, which must not show through.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
     m_message->setObjectName(QStringLiteral("pageBarMessage"));
@@ -41,8 +39,6 @@ PageBar::PageBar(WebView *view)
     layout->addLayout(m_buttons);
     layout->addWidget(m_close);
 
-    m_view->installEventFilter(this);
-    hide();
 }
 
 void PageBar::ask(const QString &key, const QString &message, const QStringList &buttons, Answer answer)
@@ -90,7 +86,7 @@ void PageBar::showFirst()
     if (m_questions.isEmpty()) {
         hide();
         if (hadFocus)
-            m_view->setFocus(Qt::OtherFocusReason);
+            view()->setFocus(Qt::OtherFocusReason);
         return;
     }
     const Question &question = m_questions.first();
@@ -106,9 +102,7 @@ void PageBar::showFirst()
     setFocusProxy(m_buttons->count() ? m_buttons->itemAt(0)->widget() : m_close);
     // The message is what a screen reader says when the bar comes up.
     setAccessibleDescription(question.message);
-    followView();
     show();
-    raise();
     // A keyboard user who answered one question is on the next.
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
@@ -135,7 +129,7 @@ bool PageBar::event(QEvent *event)
         answer(-1);
         return true;
     }
-    return QWidget::event(event);
+    return PageEdgeBar::event(event);
 }
 
 bool PageBar::focusNextPrevChild(bool next)
@@ -151,19 +145,5 @@ bool PageBar::focusNextPrevChild(bool next)
         return true;
     }
     // Past either end: the window's order goes on.
-    return QWidget::focusNextPrevChild(next);
-}
-
-bool PageBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        followView();
-    return QWidget::eventFilter(watched, event);
-}
-
-void PageBar::followView()
-{
-    // Along the page's top edge, as wide as the page.
-    const QRect page = m_view->geometry();
-    setGeometry(page.left(), page.top(), page.width(), sizeHint().height());
+    return PageEdgeBar::focusNextPrevChild(next);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "browser/pageedgebar.h"
+
 #include <QList>
-#include <QWidget>
 
 #include <functional>
 
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
-class WebView;
 
 /// The bar along the top of the page that asks the user one question at a
 /// time for the page: a message and a row of buttons ("Allow", "Deny";
@@ -21,14 +21,14 @@ class WebView;
 /// meant for the page or a box answer its question. It is one stop of the
 /// window's Tab order, before the page; Tab and Shift+Tab go through its
 /// buttons and on.
-class PageBar : public QWidget
+class PageBar : public PageEdgeBar
 {
     Q_OBJECT
 public:
     /// Called with the index of the button pressed.
     using Answer = std::function<void(int button)>;
 
-    /// A closed bar over the top edge of view, a child of view's parent.
+    /// A closed bar along the top edge of view.
     explicit PageBar(WebView *view);
 
     /// Queues a question under key; the bar shows it when the questions
@@ -44,7 +44,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -58,9 +57,7 @@ private:
 
     void showFirst();
     void answer(int button);
-    void followView();
 
-    WebView *m_view;
     QLabel *m_message;
     QHBoxLayout *m_buttons;
     QToolButton *m_close;

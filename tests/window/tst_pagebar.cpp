@@ -1,3 +1,5 @@
+#include "browser/browserkeys.h"
+#include "browser/findbar.h"
 #include "browser/pagebar.h"
 #include "windowfixture.h"
 
@@ -26,6 +28,7 @@ private slots:
     void escapeAndWithdrawAnswerNothing();
     void barIsNamedAndUsableByKeyboard();
     void tabGoesThroughTheBarBeforeThePage();
+    void barsLayThePageOutClearOfThem();
 };
 
 void tst_PageBar::questionsComeOneAtATimeAndGetTheirAnswer()
@@ -117,6 +120,27 @@ void tst_PageBar::tabGoesThroughTheBarBeforeThePage()
     button(bar, 0)->setFocus();
     QTest::keyClick(button(bar, 0), Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(surf->hasFocus());
+}
+
+void tst_PageBar::barsLayThePageOutClearOfThem()
+{
+    HandlerFixture f;
+    PageBar &pageBar = *f.window->pageBar();
+    FindBar &findBar = *f.window->keys()->findBar();
+    QWidget *view = f.controls().WebBrowser1;
+    const QRect place = view->geometry();
+
+    pageBar.ask(QStringLiteral("a"), QStringLiteral("first"), {QStringLiteral("Allow")}, {});
+    findBar.open();
+    // The page inside the view starts below the one bar and ends above the
+    // other; the view keeps its place in the window.
+    QCOMPARE(view->geometry(), place);
+    QCOMPARE(view->mapTo(view->parentWidget(), view->contentsRect().topLeft()).y(), pageBar.geometry().bottom() + 1);
+    QCOMPARE(view->mapTo(view->parentWidget(), view->contentsRect().bottomLeft()).y(), findBar.geometry().top() - 1);
+
+    pageBar.withdraw(QStringLiteral("a"));
+    findBar.closeBar();
+    QCOMPARE(view->contentsRect(), view->rect());
 }
 
 QTEST_MAIN(tst_PageBar)
