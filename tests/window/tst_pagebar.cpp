@@ -89,6 +89,7 @@ void tst_PageBar::barIsNamedAndUsableByKeyboard()
     bar.ask(QStringLiteral("a"), QStringLiteral("127.0.0.1 wants to show notifications"),
             {QStringLiteral("Allow"), QStringLiteral("Deny")}, [&answer](int button) { answer = button; });
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&bar);
+    QCOMPARE(face->role(), QAccessible::Notification);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Question from the page"));
     QCOMPARE(face->text(QAccessible::Description), QStringLiteral("127.0.0.1 wants to show notifications"));
 
