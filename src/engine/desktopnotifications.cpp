@@ -88,11 +88,13 @@ void DesktopNotifications::send(std::unique_ptr<QWebEngineNotification> notifica
     }
     // The page's text is shown as written, never taken for markup.
     const QString body = m_markup == Markup::Read ? notification->message().toHtmlEscaped() : notification->message();
+    // The desktop entry and the installed icon share the application's id.
+    const QString entry = QGuiApplication::desktopFileName();
     QVariantMap hints;
-    if (!QGuiApplication::desktopFileName().isEmpty())
-        hints.insert(QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName());
+    if (!entry.isEmpty())
+        hints.insert(QStringLiteral("desktop-entry"), entry);
     QDBusMessage notify = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    notify << QGuiApplication::applicationDisplayName() << replaced << QString() << notification->title() << body
+    notify << QGuiApplication::applicationDisplayName() << replaced << entry << notification->title() << body
            << QStringList{DefaultAction, tr("Open")} << hints << -1;
     auto *call = new QDBusPendingCallWatcher(bus().asyncCall(notify), this);
     // The call owns the notification until the service answers.

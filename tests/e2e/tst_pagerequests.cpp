@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -89,6 +90,7 @@ public:
     struct Shown
     {
         uint id;
+        QString icon;
         QString summary;
         QString body;
         QStringList actions;
@@ -97,11 +99,11 @@ public:
 
 public slots:
     QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")}; }
-    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+    uint Notify(const QString &, uint, const QString &icon, const QString &summary, const QString &body,
                 const QStringList &actions, const QVariantMap &, int)
     {
         const uint id = uint(shown.size()) + 1;
-        shown.append({id, summary, body, actions});
+        shown.append({id, icon, summary, body, actions});
         return id;
     }
 
@@ -149,6 +151,7 @@ void tst_PageRequests::initTestCase()
 {
     QVERIFY(m_pages.listen());
     m_pages.setPage(QStringLiteral("/ringside.html"), ButtonsPage);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.test.Brawlscope"));
     DesktopNotifications::install(engineTestProfile());
     QDBusConnection desktop = QDBusConnection::connectToBus(privateBus().address(), QStringLiteral("desktop"));
     QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
@@ -352,6 +355,9 @@ void tst_PageRequests::notificationsAllowedReachTheDesktop()
     QTRY_COMPARE(m_desktop.shown.size(), 1);
     const FakeNotificationService::Shown &shown = m_desktop.shown.constFirst();
     QCOMPARE(shown.summary, QStringLiteral("Main card"));
+    // The installed icon is named after the desktop entry.
+    QCOMPARE(shown.icon, QGuiApplication::desktopFileName());
+    QVERIFY(!shown.icon.isEmpty());
     // The service reads markup: the page's text is escaped, to be shown as written.
     QCOMPARE(shown.body, QStringLiteral("Starts &lt;b&gt;now&lt;/b&gt; &amp; late"));
     QTRY_COMPARE(title(), QStringLiteral("shown"));
