@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 FindBar::FindBar(WebView *view)
-    : PageEdgeBar(view, Qt::BottomEdge)
+    : PageEdgeBar(view, Qt::BottomEdge, QAccessible::ToolBar)
     , m_field(new QLineEdit(this))
     , m_count(new QLabel(this))
 {

@@ -2,7 +2,6 @@
 
 #include "ports/webview.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,27 +12,12 @@
 
 #include <algorithm>
 
-namespace {
-
-// A screen reader presents a notification as it comes up, and says its
-// description: the question.
-QAccessibleInterface *pageBarAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PageBar") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
 PageBar::PageBar(WebView *view)
-    : PageEdgeBar(view, Qt::TopEdge)
+    : PageEdgeBar(view, Qt::TopEdge, QAccessible::Notification)
     , m_message(new QLabel(this))
     , m_buttons(new QHBoxLayout)
     , m_close(new QToolButton(this))
 {
-    static const bool accessibleAsNotification = (QAccessible::installFactory(pageBarAccessible), true);
-    Q_UNUSED(accessibleAsNotification)
     setObjectName(QStringLiteral("pageBar"));
     setAccessibleName(tr("Question from the page"));
     setAutoFillBackground(true);

@@ -2,13 +2,32 @@
 
 #include "ports/webview.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 
-PageEdgeBar::PageEdgeBar(WebView *view, Qt::Edge edge)
+namespace {
+
+// Qt presents a plain widget as a filler, which a screen reader passes
+// over; each bar says what it is (a question bar is a notification, said
+// as it comes up).
+QAccessibleInterface *barAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("PageEdgeBar"))
+        return nullptr;
+    auto *bar = static_cast<PageEdgeBar *>(object);
+    return new QAccessibleWidget(bar, bar->accessibleRole());
+}
+
+} // namespace
+
+PageEdgeBar::PageEdgeBar(WebView *view, Qt::Edge edge, QAccessible::Role role)
     : QWidget(view->parentWidget())
     , m_view(view)
     , m_edge(edge)
+    , m_role(role)
 {
+    static const bool presented = (QAccessible::installFactory(barAccessible), true);
+    Q_UNUSED(presented)
     m_view->installEventFilter(this);
     hide();
 }

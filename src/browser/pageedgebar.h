@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 class WebView;
@@ -14,10 +15,13 @@ class PageEdgeBar : public QWidget
 public:
     void setVisible(bool visible) override;
 
+    /// What a screen reader is told the bar is.
+    QAccessible::Role accessibleRole() const { return m_role; }
+
 protected:
     /// A closed bar along edge (Qt::TopEdge or Qt::BottomEdge) of view, a
-    /// child of view's parent.
-    PageEdgeBar(WebView *view, Qt::Edge edge);
+    /// child of view's parent, that a screen reader presents as role.
+    PageEdgeBar(WebView *view, Qt::Edge edge, QAccessible::Role role);
 
     WebView *view() const { return m_view; }
 
@@ -29,4 +33,5 @@ private:
 
     WebView *m_view;
     Qt::Edge m_edge;
+    QAccessible::Role m_role;
 };

@@ -257,6 +257,7 @@ void tst_BrowserKeys::findBarAndItsControlsAreNamed()
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(node && !node->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->role(), QAccessible::ToolBar);
     // Previous, Next and Close are reached by Tab from the field.
     QTest::keyClick(bar->field(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("findPrevious"));
