@@ -148,7 +148,7 @@
 <context>
     <name>DesktopNotifications</name>
     <message>
-        <location filename="../src/engine/desktopnotifications.cpp" line="+96"/>
+        <location filename="../src/engine/desktopnotifications.cpp" line="+98"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,12 +460,12 @@
 <context>
     <name>FindBar</name>
     <message>
-        <location filename="../src/browser/findbar.cpp" line="+20"/>
+        <location filename="../src/browser/findbar.cpp" line="+19"/>
         <source>Find in page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Text to find</source>
         <translation type="unfinished"></translation>
     </message>
@@ -505,7 +505,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <source>No matches</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,12 +917,12 @@
 <context>
     <name>PageBar</name>
     <message>
-        <location filename="../src/browser/pagebar.cpp" line="+23"/>
+        <location filename="../src/browser/pagebar.cpp" line="+22"/>
         <source>Question from the page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
