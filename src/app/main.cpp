@@ -1,6 +1,7 @@
 #include "app/browserapplication.h"
 #include "app/frmsplash.h"
 #include "app/instanceguard.h"
+#include "app/terminationsignals.h"
 #include "engine/engineenvironment.h"
 #include "version/version.h"
 
@@ -25,6 +26,14 @@ int main(int argc, char *argv[])
                         + QStringLiteral("/Brawlscope"));
     if (guard.handOver(launch))
         return 0;
+
+    // A logout, kill or Ctrl+C ends the program as Exit does, so that the
+    // web profile keeps the logins of the session's last moments.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    });
 
     BrowserApplication browser;
     QObject::connect(&guard, &InstanceGuard::launched, &browser.windows(),

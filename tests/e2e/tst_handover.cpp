@@ -31,6 +31,7 @@ private slots:
     void laterStartsFileIsFoundInItsOwnFolder();
     void killedCopyDoesNotBlockTheNextStart();
     void anotherDataFolderRunsOnItsOwn();
+    void terminatedCopyKeepsItsLastLogin();
 
 private:
     /// Starts the program with arguments in folder cwd on dataHome (the
@@ -59,6 +60,12 @@ void tst_HandOver::initTestCase()
     OfflineEngine::prepare(m_proxy.port());
     for (const char *path : {"/first", "/second", "/third", "/other", "/home"})
         m_pages.setPage(QLatin1String(path), "<!DOCTYPE html><title>Card</title>");
+    // A login that lasts a day, and a page that reports the cookies it finds.
+    m_pages.setPage(QStringLiteral("/login"), "<!DOCTYPE html><title>Login</title><script>"
+                                              "document.cookie = 'fan=octagon; max-age=86400; path=/';"
+                                              "fetch('/logged-in');</script>");
+    m_pages.setPage(QStringLiteral("/member"), "<!DOCTYPE html><title>Member</title><script>"
+                                               "fetch('/seen?' + document.cookie);</script>");
     // The stored home page, opened by a start without addresses.
     QDir(m_home.path()).mkpath(QStringLiteral("config/Brawlscope"));
     QFile settings(m_home.filePath(QStringLiteral("config/Brawlscope/Brawlscope.ini")));
@@ -185,6 +192,33 @@ void tst_HandOver::anotherDataFolderRunsOnItsOwn()
     QProcess *other = startOn("/other", otherData.path());
     QVERIFY(other);
     QCOMPARE(other->state(), QProcess::Running);
+}
+
+void tst_HandOver::terminatedCopyKeepsItsLastLogin()
+{
+    // A logout or kill sends SIGTERM. The engine writes cookies only every
+    // 30 s; the program ends as Exit does, so the login made just before is
+    // on disk for the next start.
+    QTemporaryDir data;
+    QProcess *first = startOn("/login", data.path());
+    QVERIFY(first);
+    QVERIFY(waitForRequest("/logged-in", 0));
+    first->terminate();
+    QVERIFY(first->waitForFinished(StartTimeoutMs));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first->exitCode(), 0);
+
+    QVERIFY(startOn("/member", data.path()));
+    const QString seen = m_pages.url(QStringLiteral("/seen?")).toString();
+    QString report;
+    QVERIFY(QTest::qWaitFor([&] {
+        for (const QString &url : m_pages.requestedUrls()) {
+            if (url.startsWith(seen))
+                report = url;
+        }
+        return !report.isEmpty();
+    }, StartTimeoutMs));
+    QCOMPARE(report, seen + QStringLiteral("fan=octagon"));
 }
 
 QTEST_GUILESS_MAIN(tst_HandOver)
