@@ -14,7 +14,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkCookie>
+#include <QSet>
 #include <QSocketNotifier>
+#include <QTest>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -45,6 +50,10 @@ int main(int argc, char *argv[])
     }
 
     WebProfile profile(WebProfile::userFolders());
+    // The cookies that reach the profile's store during the session.
+    QSet<QString> stored;
+    QObject::connect(profile.profile()->cookieStore(), &QWebEngineCookieStore::cookieAdded, &app,
+                     [&stored](const QNetworkCookie &cookie) { stored.insert(QString::fromUtf8(cookie.name())); });
     {
         EngineWebView view(profile.profile(), signIn >= 0 ? &dialogs : nullptr);
         view.resize(400, 300);
@@ -53,7 +62,20 @@ int main(int argc, char *argv[])
             std::fputs("profilevisitor: the page did not load\n", stderr);
             return 1;
         }
+        const auto cookieNames = [&view] {
+            QSet<QString> names;
+            for (const QString &pair : evaluateOn(&view, QStringLiteral("document.cookie")).toString().split(u';'))
+                names.insert(pair.section(u'=', 0, 0).trimmed());
+            return names;
+        };
+        const QSet<QString> before = cookieNames();
         const QVariant result = evaluateOn(&view, arguments.at(1));
+        // A cookie a script sets reaches the store on its own way, after the
+        // script has ended: the session closes the profile, which writes the
+        // store, only once the store holds every cookie the script set.
+        const QSet<QString> set = cookieNames() - before;
+        if (!QTest::qWaitFor([&set, &stored] { return stored.contains(set); }, 10000))
+            std::fputs("profilevisitor: a cookie the page set never reached the profile's store\n", stderr);
         const QJsonObject line{{QStringLiteral("claim"), int(profile.claim())},
                                {QStringLiteral("result"), QJsonValue::fromVariant(result)}};
         std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
