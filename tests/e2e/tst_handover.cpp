@@ -60,10 +60,12 @@ void tst_HandOver::initTestCase()
     OfflineEngine::prepare(m_proxy.port());
     for (const char *path : {"/first", "/second", "/third", "/other", "/home"})
         m_pages.setPage(QLatin1String(path), "<!DOCTYPE html><title>Card</title>");
-    // A login that lasts a day, and a page that reports the cookies it finds.
+    // A login that lasts a day, reported once the profile's store holds
+    // it, and a page that reports the cookies it finds.
     m_pages.setPage(QStringLiteral("/login"), "<!DOCTYPE html><title>Login</title><script>"
-                                              "document.cookie = 'fan=octagon; max-age=86400; path=/';"
-                                              "fetch('/logged-in');</script>");
+                                              "cookieStore.set({name: 'fan', value: 'octagon',"
+                                              " expires: Date.now() + 86400000})"
+                                              ".then(() => fetch('/logged-in'));</script>");
     m_pages.setPage(QStringLiteral("/member"), "<!DOCTYPE html><title>Member</title><script>"
                                                "fetch('/seen?' + document.cookie);</script>");
     // The stored home page, opened by a start without addresses.
