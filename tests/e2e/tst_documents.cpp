@@ -80,6 +80,24 @@ bool othersMayWrite(const QString &path)
     return QFileInfo(path).permissions() & (QFileDevice::WriteOther | QFileDevice::WriteGroup);
 }
 
+/// Whether the status bar was given text since status began to listen.
+/// Not only the last text: a page's own late events may follow it (the PDF
+/// viewer's do).
+bool said(const QSignalSpy &status, const QString &text)
+{
+    return std::any_of(status.cbegin(), status.cend(),
+                       [&text](const QList<QVariant> &arguments) { return arguments.constFirst() == text; });
+}
+
+/// The status bar's texts since status began to listen, for a failure's message.
+QByteArray texts(const QSignalSpy &status)
+{
+    QStringList all;
+    for (const QList<QVariant> &arguments : status)
+        all.append(arguments.constFirst().toString());
+    return all.join(QStringLiteral(" / ")).toUtf8();
+}
+
 } // namespace
 
 /// Save, print, print preview and downloads of the main window on the real
@@ -332,7 +350,7 @@ void tst_Documents::saveWritesThePageInTheChosenFormat()
                                           "Web page, HTML only (*.html *.htm);;"
                                           "Web archive, single file (*.mhtml *.mht)")});
     const QString saved = QStringLiteral("Saved the page to ") + path;
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == saved, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(said(status, saved), texts(status).constData(), 20000);
     QByteArray written = contentsOf(path);
     written.replace("=\r\n", ""); // soft line breaks of the web archive
     QVERIFY2(written.contains(Marker), written.left(400).constData());
@@ -384,7 +402,7 @@ void tst_Documents::downloadLandsInTheChosenFileExactly()
     startDownload(how);
 
     const QString done = QStringLiteral("Downloaded fight card.pdf to ") + m_out->path();
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == done, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(said(status, done), texts(status).constData(), 20000);
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     QCOMPARE(dialogs().asked,
              QStringList{QStringLiteral("save Save Download|") + downloads + QStringLiteral("/card.pdf|All files (*)")});
@@ -427,7 +445,7 @@ void tst_Documents::downloadReplacesAFileOnlyWhenTheUserAgreed()
     QSignalSpy status(m_view, &WebView::statusTextChange);
     m_view->navigate(address("/files/card.pdf"));
     const QString done = QStringLiteral("Downloaded card.pdf to ") + m_out->path();
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == done, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(said(status, done), texts(status).constData(), 20000);
     QVERIFY(contentsOf(path) == fileBytes());
     QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{QStringLiteral("card.pdf")});
 }
@@ -484,7 +502,9 @@ void tst_Documents::savedPdfIsTheFileAskedOnce()
     QSignalSpy status(m_view, &WebView::statusTextChange);
     m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger();
     const QString saved = QStringLiteral("Saved the page to ") + path;
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.constLast().constFirst() == saved, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(said(status, saved),
+                              QByteArray(texts(status) + " | asked: " + dialogs().asked.join(u'/').toUtf8()).constData(),
+                              20000);
     QCOMPARE(dialogs().asked.size(), 1);
     QVERIFY(dialogs().asked.constFirst().startsWith(QStringLiteral("save Save Page|")));
     QVERIFY(contentsOf(path) == m_results);
