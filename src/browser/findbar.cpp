@@ -17,7 +17,6 @@ FindBar::FindBar(WebView *view)
 {
     setObjectName(QStringLiteral("findBar"));
     setAccessibleName(tr("Find in page"));
-    setAutoFillBackground(true);
     m_field->setObjectName(QStringLiteral("findField"));
     m_field->setAccessibleName(tr("Text to find"));
     m_count->setObjectName(QStringLiteral("findCount"));

@@ -20,7 +20,6 @@ PageBar::PageBar(WebView *view)
 {
     setObjectName(QStringLiteral("pageBar"));
     setAccessibleName(tr("Question from the page"));
-    setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
     m_message->setObjectName(QStringLiteral("pageBarMessage"));
     m_message->setTextFormat(Qt::PlainText);
@@ -38,7 +37,6 @@ PageBar::PageBar(WebView *view)
     layout->addWidget(m_message, 1);
     layout->addLayout(m_buttons);
     layout->addWidget(m_close);
-
 }
 
 void PageBar::ask(const QString &key, const QString &message, const QStringList &buttons, Answer answer)

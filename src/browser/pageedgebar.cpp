@@ -28,6 +28,9 @@ PageEdgeBar::PageEdgeBar(WebView *view, Qt::Edge edge, QAccessible::Role role)
 {
     static const bool presented = (QAccessible::installFactory(barAccessible), true);
     Q_UNUSED(presented)
+    // It lies beside the page, which must not show through while the page
+    // is laid out anew.
+    setAutoFillBackground(true);
     m_view->installEventFilter(this);
     hide();
 }

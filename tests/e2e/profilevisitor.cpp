@@ -27,10 +27,7 @@
 int main(int argc, char *argv[])
 {
     LoopbackHttpServer proxy;
-    if (!proxy.listen())
-        qFatal("cannot listen on loopback");
-    OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare(argc, argv);
+    prepareOfflineEngine(proxy, argc, argv);
     QApplication app(argc, argv);
     // The program's name, whose folders the profile's own lie below.
     QApplication::setApplicationName(QStringLiteral("Brawlscope"));

@@ -92,6 +92,17 @@ inline QWebEngineProfile *engineTestProfile()
     return profile->profile();
 }
 
+/// Sets the engine up as the program does, before the application object
+/// exists, with every outside request going to proxy, which starts
+/// listening here.
+inline void prepareOfflineEngine(LoopbackHttpServer &proxy, int &argc, char *argv[])
+{
+    if (!proxy.listen())
+        qFatal("cannot listen on loopback");
+    OfflineEngine::prepare(proxy.port());
+    EngineEnvironment::prepare(argc, argv);
+}
+
 /// Runs the engine test class Test, constructed with the loopback proxy that
 /// every outside request goes to: the proxy answers with a page of its own,
 /// so nothing leaves the machine and every outside address can be asserted.
@@ -105,10 +116,7 @@ int runEngineTest(int argc, char *argv[])
             qputenv(variable, QFile::encodeName(home.filePath(QLatin1String(variable))));
     }
     LoopbackHttpServer proxy;
-    if (!proxy.listen())
-        qFatal("cannot listen on loopback");
-    OfflineEngine::prepare(proxy.port());
-    EngineEnvironment::prepare(argc, argv);
+    prepareOfflineEngine(proxy, argc, argv);
     QApplication app(argc, argv);
     int result = 0;
     {
