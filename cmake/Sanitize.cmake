@@ -20,5 +20,9 @@ if(BRAWLSCOPE_SANITIZE)
   set(BRAWLSCOPE_SANITIZER_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
     "UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1"
-    "LSAN_OPTIONS=suppressions=${lsan_suppressions}:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${lsan_suppressions}:print_suppressions=0"
+    # With an X server present, the offscreen platform loads Mesa's GLX
+    # driver, which leaks at exit from a module already unloaded, where no
+    # suppression can name it. These tests draw nothing with OpenGL.
+    "QT_QPA_OFFSCREEN_NO_GLX=1")
 endif()
