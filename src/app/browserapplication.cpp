@@ -3,8 +3,8 @@
 #include "browser/frmbrowser.h"
 #include "browser/popupwindow.h"
 #include "engine/desktopnotifications.h"
-#include "engine/enginedefaults.h"
 #include "engine/makersite.h"
+#include "enginepure/enginedefaults.h"
 
 #include <QApplication>
 #include <QLineEdit>
