@@ -17,7 +17,7 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+44"/>
+        <location filename="../src/app/browserapplication.cpp" line="+113"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -465,7 +465,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Text to find</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,7 +922,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1585,7 +1585,7 @@
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../src/app/frmsplash.cpp" line="+19"/>
+        <location filename="../src/launch/frmsplash.cpp" line="+19"/>
         <source>Fighting glove</source>
         <translation type="unfinished"></translation>
     </message>

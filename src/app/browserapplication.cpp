@@ -1,13 +1,25 @@
 #include "app/browserapplication.h"
 
+#include "browser/aboutwindow.h"
 #include "browser/frmbrowser.h"
+#include "browser/permissionanswers.h"
 #include "browser/popupwindow.h"
+#include "dialogs/qtdialogs.h"
 #include "engine/desktopnotifications.h"
-#include "engine/enginedefaults.h"
+#include "engine/engineenvironment.h"
+#include "engine/enginewebview.h"
 #include "engine/makersite.h"
+#include "engine/webprofile.h"
+#include "enginepure/enginedefaults.h"
+#include "launch/caretblinktimeout.h"
+#include "settings/inisettingsstore.h"
+#include "shell/builtintoolbarcompanion.h"
+#include "shell/desktopshell.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -27,7 +39,64 @@ void sayAfterFirstLoad(WebView *view, const QString &text)
 
 } // namespace
 
+/// What BrowserApplication builds and owns, in the order it is built.
+class BrowserApplication::Parts
+{
+    Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
+
+public:
+    Parts();
+    ~Parts();
+
+    frmBrowser *showMainWindow(const Launch &launch);
+    void openLaunch(const Launch &launch);
+
+    frmBrowser *makeMainWindow();
+    EngineWebView *makeView();
+    EngineWebView *openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry);
+
+    IniSettingsStore m_store;
+    WebProfile m_profile;
+    QtDialogs m_dialogs;
+    BuiltinToolbarCompanion m_companion;
+    DesktopShell m_shell;
+    AboutWindow m_about;
+    PermissionAnswers m_permissionAnswers;
+    BrowserWindows m_windows;
+    QList<QPointer<PopupWindow>> m_popups;
+    bool m_started = false;
+    QList<Launch> m_pendingLaunches; ///< Handed over during the start-up.
+    std::unique_ptr<CaretBlinkTimeout> m_caretBlink; ///< One of the engine defaults.
+};
+
+void BrowserApplication::prepareEngine(int &argc, char *argv[])
+{
+    EngineEnvironment::prepare(argc, argv);
+}
+
 BrowserApplication::BrowserApplication()
+    : d(std::make_unique<Parts>())
+{
+}
+
+BrowserApplication::~BrowserApplication() = default;
+
+frmBrowser *BrowserApplication::showMainWindow(const Launch &launch)
+{
+    return d->showMainWindow(launch);
+}
+
+void BrowserApplication::openLaunch(const Launch &launch)
+{
+    d->openLaunch(launch);
+}
+
+BrowserWindows &BrowserApplication::windows()
+{
+    return d->m_windows;
+}
+
+BrowserApplication::Parts::Parts()
     : m_store(IniSettingsStore::defaultFilePath())
     , m_profile(WebProfile::userFolders())
     , m_about(&m_shell)
@@ -51,13 +120,13 @@ BrowserApplication::BrowserApplication()
     });
 }
 
-BrowserApplication::~BrowserApplication()
+BrowserApplication::Parts::~Parts()
 {
     for (const QPointer<PopupWindow> &popup : std::as_const(m_popups))
         delete popup.data();
 }
 
-frmBrowser *BrowserApplication::showMainWindow(const Launch &launch)
+frmBrowser *BrowserApplication::Parts::showMainWindow(const Launch &launch)
 {
     m_started = true;
     const QList<frmBrowser *> opened = m_windows.open(launch.targets());
@@ -67,7 +136,7 @@ frmBrowser *BrowserApplication::showMainWindow(const Launch &launch)
     return opened.constFirst();
 }
 
-void BrowserApplication::openLaunch(const Launch &launch)
+void BrowserApplication::Parts::openLaunch(const Launch &launch)
 {
     if (!m_started) {
         m_pendingLaunches.append(launch);
@@ -76,7 +145,7 @@ void BrowserApplication::openLaunch(const Launch &launch)
     m_windows.open(launch.targets());
 }
 
-frmBrowser *BrowserApplication::makeMainWindow()
+frmBrowser *BrowserApplication::Parts::makeMainWindow()
 {
     EngineWebView *view = makeView();
     // Off the record, the window keeps nothing: the user is told why.
@@ -93,7 +162,7 @@ frmBrowser *BrowserApplication::makeMainWindow()
     return new frmBrowser({view, &m_store, &m_dialogs, &m_companion, &m_shell}, &m_about, &m_permissionAnswers);
 }
 
-EngineWebView *BrowserApplication::makeView()
+EngineWebView *BrowserApplication::Parts::makeView()
 {
     auto *view = new EngineWebView(m_profile.profile(), &m_dialogs);
     view->setWindowFactory([this](EngineWebView::WindowKind kind, const QRect &geometry) {
@@ -102,7 +171,7 @@ EngineWebView *BrowserApplication::makeView()
     return view;
 }
 
-EngineWebView *BrowserApplication::openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry)
+EngineWebView *BrowserApplication::Parts::openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry)
 {
     QWidget *opener = QApplication::activeWindow();
     if (kind == EngineWebView::WindowKind::Main)

@@ -1,34 +1,24 @@
 #pragma once
 
-#include "app/browserwindows.h"
-#include "app/caretblinktimeout.h"
-#include "app/launch.h"
-#include "browser/aboutwindow.h"
-#include "browser/permissionanswers.h"
-#include "dialogs/qtdialogs.h"
-#include "engine/enginewebview.h"
-#include "engine/webprofile.h"
-#include "settings/inisettingsstore.h"
-#include "shell/builtintoolbarcompanion.h"
-#include "shell/desktopshell.h"
-
-#include <QCoreApplication>
-#include <QPointer>
+#include "launch/browserwindows.h"
+#include "launch/launch.h"
 
 #include <memory>
 
-class PopupWindow;
 class frmBrowser;
 
 /// Builds the real adapters and the windows around them. The one place in
 /// the program that constructs adapters. The settings store, the dialogs,
 /// the toolbar companion, the shell and the About window are one for the
-/// whole program; each main window has its own view.
+/// whole program; each main window has its own view. The adapters stay out
+/// of this header, so that code using it needs no engine headers.
 class BrowserApplication
 {
-    Q_DECLARE_TR_FUNCTIONS(BrowserApplication)
-
 public:
+    /// Sets up the engine's scheme, flags and defaults, taking the engine's
+    /// arguments out of argc and argv. Call before the QApplication exists.
+    static void prepareEngine(int &argc, char *argv[]);
+
     /// Opens the user's settings store and web profile.
     BrowserApplication();
     ~BrowserApplication();
@@ -41,23 +31,9 @@ public:
     /// the start-up has shown its own.
     void openLaunch(const Launch &launch);
     /// The open main windows.
-    BrowserWindows &windows() { return m_windows; }
+    BrowserWindows &windows();
 
 private:
-    frmBrowser *makeMainWindow();
-    EngineWebView *makeView();
-    EngineWebView *openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry);
-
-    IniSettingsStore m_store;
-    WebProfile m_profile;
-    QtDialogs m_dialogs;
-    BuiltinToolbarCompanion m_companion;
-    DesktopShell m_shell;
-    AboutWindow m_about;
-    PermissionAnswers m_permissionAnswers;
-    BrowserWindows m_windows;
-    QList<QPointer<PopupWindow>> m_popups;
-    bool m_started = false;
-    QList<Launch> m_pendingLaunches; ///< Handed over during the start-up.
-    std::unique_ptr<CaretBlinkTimeout> m_caretBlink; ///< One of the engine defaults.
+    class Parts;
+    std::unique_ptr<Parts> d;
 };

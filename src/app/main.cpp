@@ -1,8 +1,7 @@
 #include "app/browserapplication.h"
-#include "app/frmsplash.h"
-#include "app/instanceguard.h"
-#include "app/terminationsignals.h"
-#include "engine/engineenvironment.h"
+#include "launch/frmsplash.h"
+#include "launch/instanceguard.h"
+#include "launch/terminationsignals.h"
 #include "version/version.h"
 
 #include <QApplication>
@@ -11,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    EngineEnvironment::prepare(argc, argv);
+    BrowserApplication::prepareEngine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brawlscope"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));

@@ -1,6 +1,6 @@
 #include "engine/downloadmanager.h"
 
-#include "engine/userfolder.h"
+#include "enginepure/userfolder.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
 

@@ -1,97 +1,73 @@
 #include "engine/engineenvironment.h"
 
-#include "engine/enginedefaults.h"
 #include "engine/enginelog.h"
 #include "engine/makersite.h"
+#include "enginepure/enginedefaults.h"
+#include "enginepure/engineflags.h"
 
 #include <QCoreApplication>
-#include <QString>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QtGlobal>
 
-#include <algorithm>
-#include <cctype>
 #include <unistd.h>
 
 namespace EngineEnvironment {
 
 namespace {
 
-constexpr char FlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
-
-/// words as one line of engine flags: a word with blanks is quoted, as the
-/// engine reads QTWEBENGINE_CHROMIUM_FLAGS.
-QByteArray flagLine(const QByteArrayList &words)
+bool runsAsRoot()
 {
-    QByteArrayList quoted;
-    for (const QByteArray &word : words) {
-        const bool blank = std::any_of(word.begin(), word.end(), [](char c) { return std::isspace(uchar(c)); });
-        quoted.append(blank ? '"' + word + '"' : word);
-    }
-    return quoted.join(' ');
+    return geteuid() == 0;
+}
+
+/// Says on stderr how the sandbox stands when it is off: as root it must be;
+/// anyone else who turns it off is told.
+void saySandbox()
+{
+    if (runsAsRoot())
+        qCInfo(lcEngine, "running as root, so the web engine's sandbox is turned off.");
+    else if (turnsSandboxOff(qgetenv(FlagsVariable)))
+        qCWarning(lcEngine, "the web engine's flags turn its sandbox off.");
+}
+
+/// Applies the defaults that must be set before the QApplication exists: the
+/// quiet start-up listing and, without a GPU, the software scene. Returns
+/// whether pages are drawn in software.
+bool applyDefaultsBeforeApplication()
+{
+    // QT_LOGGING_RULES still brings the listing back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+
+    const bool hasRenderNode =
+        !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+    if (!EngineDefaults::useSoftwareScene(hasRenderNode, qgetenv("QT_QUICK_BACKEND")))
+        return false;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Without an integration the X platform never loads the GL driver. A
+    // choice of the user's own is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return true;
 }
 
 } // namespace
 
-QByteArray joinedFlags(const QByteArray &first, const QByteArray &second)
-{
-    if (first.isEmpty() || second.isEmpty())
-        return first + second;
-    return first + ' ' + second;
-}
-
-bool hasSwitch(const QByteArray &flags, const QByteArray &name)
-{
-    // The engine takes a switch with one dash or two, and ignores a value.
-    for (const QByteArray &word : flags.split(' ')) {
-        if (word.startsWith('-') && word.mid(word.startsWith("--") ? 2 : 1).split('=').constFirst() == name)
-            return true;
-    }
-    return false;
-}
-
-QByteArray takeEngineArguments(int &argc, char *argv[])
-{
-    // The engine takes everything after this switch, whatever its case.
-    int first = 1;
-    while (first < argc && qstricmp(argv[first], "--webEngineArgs") != 0)
-        ++first;
-    if (first >= argc)
-        return {};
-    const QByteArrayList words(argv + first + 1, argv + argc);
-    argv[first] = nullptr;
-    argc = first;
-    return flagLine(words);
-}
-
-QByteArray chromiumFlags(const QByteArray &flags, bool runAsRoot)
-{
-    if (!runAsRoot || turnsSandboxOff(flags))
-        return flags;
-    return joinedFlags(flags, "--no-sandbox");
-}
-
-bool turnsSandboxOff(const QByteArray &flags)
-{
-    return hasSwitch(flags, "no-sandbox");
-}
-
 void turnOffSandboxAsRoot()
 {
-    if (geteuid() != 0) {
-        // Only root needs the sandbox off: anyone else who turns it off is told.
-        if (turnsSandboxOff(qgetenv(FlagsVariable)))
-            qCWarning(lcEngine, "the web engine's flags turn its sandbox off.");
-        return;
-    }
-    qputenv(FlagsVariable, chromiumFlags(qgetenv(FlagsVariable), true));
-    qCInfo(lcEngine, "running as root, so the web engine's sandbox is turned off.");
+    // Only root needs the sandbox off; anyone else's flags stay as they are,
+    // an unset variable unset.
+    if (runsAsRoot())
+        qputenv(FlagsVariable, chromiumFlags(qgetenv(FlagsVariable), true));
+    saySandbox();
 }
 
 void prepare(int &argc, char *argv[])
 {
     MakerSite::registerScheme();
     const bool defaults = EngineDefaults::enabled();
-    const bool software = defaults && EngineDefaults::applyBeforeApplication();
+    const bool software = defaults && applyDefaultsBeforeApplication();
     // Drawn with OpenGL, the engine shares its GL contexts with the widgets
     // it is shown in.
     if (!software)
@@ -99,13 +75,9 @@ void prepare(int &argc, char *argv[])
 
     // The engine reads its flags from the command line only when the variable
     // is unset, so those on the command line join the variable's.
-    QByteArray flags = qgetenv(FlagsVariable);
-    if (defaults)
-        flags = EngineDefaults::withEngineFlags(flags);
-    qputenv(FlagsVariable, joinedFlags(flags, takeEngineArguments(argc, argv)));
-    turnOffSandboxAsRoot();
-    if (defaults)
-        qputenv(FlagsVariable, EngineDefaults::withoutIdleZygote(qgetenv(FlagsVariable)));
+    const QByteArray commandLine = takeEngineArguments(argc, argv);
+    qputenv(FlagsVariable, gatheredFlags(qgetenv(FlagsVariable), commandLine, defaults, runsAsRoot()));
+    saySandbox();
 }
 
 } // namespace EngineEnvironment

@@ -20,31 +20,16 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+using namespace MakerSite;
+
 namespace {
 
-const QByteArray SchemeName = QByteArrayLiteral("brawlscope");
-const QString MakerHost = QStringLiteral("www.velmora.example");
-const QString BareMakerHost = QStringLiteral("velmora.example");
-const QString CannotOpenPath = QStringLiteral("/cannot-open");
+/// The scheme's name as the engine takes it.
+const QByteArray Scheme(SchemeName.latin1(), SchemeName.size());
 const QString StandInPath = QStringLiteral("/stand-in");
-const QString StartPagePath = QStringLiteral("/brawlscope/brawlscope.shtml");
-const QString FavouritesHost = QStringLiteral("favorites");
 
 /// Where the bundled pages live among the program's resources.
 const QString PagesRoot = QStringLiteral(":/pages");
-
-/// The same path, query and fragment as url, on the maker's host under the
-/// program's scheme.
-QUrl onMakerSite(QUrl url)
-{
-    url.setScheme(QString::fromLatin1(SchemeName));
-    url.setUserInfo(QString());
-    url.setHost(MakerHost);
-    url.setPort(-1);
-    if (url.path().isEmpty())
-        url.setPath(QStringLiteral("/"));
-    return url;
-}
 
 QByteArray mimeTypeOf(const QString &resource)
 {
@@ -248,9 +233,9 @@ namespace MakerSite {
 
 void registerScheme()
 {
-    if (!QWebEngineUrlScheme::schemeByName(SchemeName).name().isEmpty())
+    if (!QWebEngineUrlScheme::schemeByName(Scheme).name().isEmpty())
         return;
-    QWebEngineUrlScheme scheme(SchemeName);
+    QWebEngineUrlScheme scheme(Scheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
     // No flags: with host syntax the site is an origin of its own, which is
@@ -263,39 +248,10 @@ void registerScheme()
 
 void install(QWebEngineProfile *profile, ShellServices *shell)
 {
-    if (profile->urlSchemeHandler(SchemeName))
+    if (profile->urlSchemeHandler(Scheme))
         return;
-    profile->installUrlSchemeHandler(SchemeName, new MakerSiteHandler(shell, profile));
+    profile->installUrlSchemeHandler(Scheme, new MakerSiteHandler(shell, profile));
     profile->setUrlRequestInterceptor(new MakerHostRedirect(profile));
-}
-
-QUrl favouritesUrl()
-{
-    return QUrl(QString::fromLatin1(SchemeName) + QStringLiteral("://") + FavouritesHost + u'/');
-}
-
-QUrl siteUrl(const QString &path)
-{
-    QUrl url = onMakerSite(QUrl());
-    url.setPath(path);
-    return url;
-}
-
-QUrl startPageUrl()
-{
-    return siteUrl(StartPagePath);
-}
-
-QUrl cannotOpenUrl(const QString &text)
-{
-    QUrl url = onMakerSite(QUrl());
-    url.setPath(CannotOpenPath);
-    QUrlQuery query;
-    // The query takes "%" as the start of an escape: escape it itself, so
-    // the page quotes "100%25" as typed rather than as "100%".
-    query.addQueryItem(QStringLiteral("text"), QString(text).replace(u'%', QStringLiteral("%25")));
-    url.setQuery(query);
-    return url;
 }
 
 } // namespace MakerSite

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QUrl>
+#include "enginepure/siteaddresses.h"
 
 class QWebEngineProfile;
 class ShellServices;
@@ -8,7 +8,8 @@ class ShellServices;
 /// The maker's web site, shipped inside the program and served under the
 /// program's own "brawlscope" scheme, so a fresh install with no network
 /// still opens on a real page. Addresses of the maker's host on http(s) are
-/// answered from the same pages without touching the network.
+/// answered from the same pages without touching the network. The site's
+/// addresses are in enginepure/siteaddresses.h.
 namespace MakerSite {
 
 /// Registers the "brawlscope" scheme with the engine. Call before the
@@ -22,18 +23,5 @@ void registerScheme();
 /// profile's one request interceptor; calling it again for the same profile
 /// does nothing.
 void install(QWebEngineProfile *profile, ShellServices *shell);
-
-/// The page listing the user's favourites folder; the same address shows
-/// it again when reloaded or typed.
-QUrl favouritesUrl();
-
-/// The program's page saying text is neither a web address nor a file.
-QUrl cannotOpenUrl(const QString &text);
-
-/// path on the maker's site under the program's scheme.
-QUrl siteUrl(const QString &path);
-
-/// The program's start page.
-QUrl startPageUrl();
 
 } // namespace MakerSite

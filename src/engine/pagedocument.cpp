@@ -1,7 +1,7 @@
 #include "engine/pagedocument.h"
 
 #include "engine/enginelog.h"
-#include "engine/userfolder.h"
+#include "enginepure/userfolder.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
 

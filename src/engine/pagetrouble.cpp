@@ -1,8 +1,8 @@
 #include "engine/pagetrouble.h"
 
 #include "engine/enginelog.h"
-#include "engine/makersite.h"
 #include "engine/standinpages.h"
+#include "enginepure/siteaddresses.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

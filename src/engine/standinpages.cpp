@@ -1,6 +1,6 @@
 #include "engine/standinpages.h"
 
-#include "engine/makersite.h"
+#include "enginepure/siteaddresses.h"
 
 #include <QRandomGenerator>
 #include <QUrlQuery>

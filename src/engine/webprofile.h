@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/profilelock.h"
+#include "enginepure/profilelock.h"
 
 #include <QString>
 

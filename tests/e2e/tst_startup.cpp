@@ -1,6 +1,6 @@
 #include "app/browserapplication.h"
 #include "browser/frmbrowser.h"
-#include "engine/profilelock.h"
+#include "enginepure/profilelock.h"
 #include "engine/webprofile.h"
 #include "enginetest.h"
 #include "settings/inisettingsstore.h"

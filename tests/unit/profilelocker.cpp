@@ -4,7 +4,7 @@
 //       Claims FOLDER, prints "held", "held elsewhere" or "unwritable", and
 //       keeps the claim until its input closes.
 
-#include "engine/profilelock.h"
+#include "enginepure/profilelock.h"
 
 #include <QCoreApplication>
 

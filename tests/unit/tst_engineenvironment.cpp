@@ -1,9 +1,7 @@
-#include "engine/enginedefaults.h"
-#include "engine/engineenvironment.h"
+#include "enginepure/enginedefaults.h"
+#include "enginepure/engineflags.h"
 
 #include <QTest>
-
-#include <unistd.h>
 
 class tst_EngineEnvironment : public QObject
 {
@@ -22,8 +20,8 @@ private slots:
     void engineDefaultsComeFirst();
     void takeEngineArguments_data();
     void takeEngineArguments();
-    void prepareAppliesDefaultsUnlessTurnedOff_data();
-    void prepareAppliesDefaultsUnlessTurnedOff();
+    void gatheredFlagsHaveDefaultsUnlessTurnedOff_data();
+    void gatheredFlagsHaveDefaultsUnlessTurnedOff();
 };
 
 void tst_EngineEnvironment::softwareSceneWithoutGpu_data()
@@ -161,42 +159,37 @@ void tst_EngineEnvironment::takeEngineArguments()
     QCOMPARE(argv[argc], nullptr);
 }
 
-void tst_EngineEnvironment::prepareAppliesDefaultsUnlessTurnedOff_data()
+void tst_EngineEnvironment::gatheredFlagsHaveDefaultsUnlessTurnedOff_data()
 {
     QTest::addColumn<QByteArray>("offValue");
+    QTest::addColumn<bool>("root");
     QTest::addColumn<bool>("defaults");
-    QTest::newRow("unset") << QByteArray() << true;
-    QTest::newRow("0") << QByteArray("0") << true;
-    QTest::newRow("1") << QByteArray("1") << false;
-    QTest::newRow("yes") << QByteArray("yes") << false;
+    QTest::addColumn<QByteArray>("expected");
+    // The program's flags first, the variable's next, the command line's last:
+    // a later one wins. With the defaults off the engine gets exactly the
+    // user's flags and, as root, the sandbox switch it cannot start without.
+    QTest::newRow("unset, root") << QByteArray() << true << true
+                                 << QByteArray("--js-flags=--no-memory-reducer --proxy-server=http://127.0.0.1:1 "
+                                               "--js-flags=--expose-gc --no-sandbox --no-unsandboxed-zygote");
+    QTest::newRow("0, other user") << QByteArray("0") << false << true
+                                   << QByteArray("--js-flags=--no-memory-reducer --proxy-server=http://127.0.0.1:1 "
+                                                 "--js-flags=--expose-gc");
+    QTest::newRow("1, root") << QByteArray("1") << true << false
+                             << QByteArray("--proxy-server=http://127.0.0.1:1 --js-flags=--expose-gc --no-sandbox");
+    QTest::newRow("yes, other user") << QByteArray("yes") << false << false
+                                     << QByteArray("--proxy-server=http://127.0.0.1:1 --js-flags=--expose-gc");
 }
 
-void tst_EngineEnvironment::prepareAppliesDefaultsUnlessTurnedOff()
+void tst_EngineEnvironment::gatheredFlagsHaveDefaultsUnlessTurnedOff()
 {
-    // With the defaults off the engine gets exactly the user's flags (and,
-    // as root, the sandbox switch it cannot start without).
     QFETCH(QByteArray, offValue);
+    QFETCH(bool, root);
     QFETCH(bool, defaults);
+    QFETCH(QByteArray, expected);
     QCOMPARE(EngineDefaults::enabled(offValue), defaults);
-    if (offValue.isNull())
-        qunsetenv(EngineDefaults::OffVariable);
-    else
-        qputenv(EngineDefaults::OffVariable, offValue);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=http://127.0.0.1:1");
-    // The software scene would need a GUI; a chosen backend leaves it be.
-    qputenv("QT_QUICK_BACKEND", "rhi");
-    QByteArrayList arguments{"brawlscope"};
-    QList<char *> argv;
-    for (QByteArray &argument : arguments)
-        argv.append(argument.data());
-    int argc = int(argv.size());
-    EngineEnvironment::prepare(argc, argv.data());
-
-    const bool root = geteuid() == 0;
-    QByteArray expected = EngineEnvironment::chromiumFlags("--proxy-server=http://127.0.0.1:1", root);
-    if (defaults)
-        expected = EngineDefaults::withoutIdleZygote(EngineDefaults::withEngineFlags(expected));
-    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), expected);
+    QCOMPARE(EngineEnvironment::gatheredFlags("--proxy-server=http://127.0.0.1:1", "--js-flags=--expose-gc",
+                                              EngineDefaults::enabled(offValue), root),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(tst_EngineEnvironment)

@@ -1,4 +1,4 @@
-#include "engine/profilelock.h"
+#include "enginepure/profilelock.h"
 
 #include <QDir>
 #include <QFile>

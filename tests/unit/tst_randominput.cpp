@@ -1,6 +1,6 @@
 #include "browser/colourvalue.h"
-#include "engine/makersite.h"
-#include "engine/typedaddress.h"
+#include "enginepure/siteaddresses.h"
+#include "enginepure/typedaddress.h"
 #include "search/enginecatalogue.h"
 #include "shell/itemidlist.h"
 #include "shell/safefilename.h"

@@ -1,5 +1,5 @@
-#include "engine/makersite.h"
-#include "engine/typedaddress.h"
+#include "enginepure/siteaddresses.h"
+#include "enginepure/typedaddress.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "about/frmabout.h"
-#include "app/frmsplash.h"
 #include "dialogs/qtdialogs.h"
+#include "launch/frmsplash.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

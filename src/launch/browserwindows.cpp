@@ -1,4 +1,4 @@
-#include "app/browserwindows.h"
+#include "launch/browserwindows.h"
 
 #include "browser/frmbrowser.h"
 

@@ -1,6 +1,6 @@
-#include "engine/userfolder.h"
+#include "enginepure/userfolder.h"
 
-#include "engine/enginelog.h"
+#include "enginepure/enginepurelog.h"
 
 #include <QDir>
 
@@ -12,7 +12,7 @@ QString userFolder(std::initializer_list<QStandardPaths::StandardLocation> locat
             continue;
         if (QDir().mkpath(folder))
             return folder;
-        qCWarning(lcEngine, "cannot make the folder %s", qUtf8Printable(folder));
+        qCWarning(lcEnginePure, "cannot make the folder %s", qUtf8Printable(folder));
     }
     return QDir::homePath();
 }

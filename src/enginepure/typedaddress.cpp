@@ -1,6 +1,6 @@
-#include "engine/typedaddress.h"
+#include "enginepure/typedaddress.h"
 
-#include "engine/makersite.h"
+#include "enginepure/siteaddresses.h"
 
 QUrl urlForTypedText(const QString &text, const QString &workingFolder)
 {

@@ -1,4 +1,4 @@
-#include "app/caretblinktimeout.h"
+#include "launch/caretblinktimeout.h"
 
 #include <QEvent>
 #include <QGuiApplication>

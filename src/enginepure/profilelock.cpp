@@ -1,6 +1,6 @@
-#include "engine/profilelock.h"
+#include "enginepure/profilelock.h"
 
-#include "engine/enginelog.h"
+#include "enginepure/enginepurelog.h"
 
 #include <QDir>
 
@@ -11,7 +11,7 @@ ProfileLock::ProfileLock(const QString &folder)
     // never its age.
     m_lock.setStaleLockTime(0);
     if (!QDir().mkpath(folder)) {
-        qCWarning(lcEngine, "cannot make the profile folder %s", qUtf8Printable(folder));
+        qCWarning(lcEnginePure, "cannot make the profile folder %s", qUtf8Printable(folder));
         return;
     }
     if (m_lock.tryLock(0)) {
@@ -19,6 +19,6 @@ ProfileLock::ProfileLock(const QString &folder)
     } else if (m_lock.error() == QLockFile::LockFailedError) {
         m_outcome = HeldElsewhere;
     } else {
-        qCWarning(lcEngine, "cannot write the profile lock in %s", qUtf8Printable(folder));
+        qCWarning(lcEnginePure, "cannot write the profile lock in %s", qUtf8Printable(folder));
     }
 }

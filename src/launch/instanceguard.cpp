@@ -1,6 +1,6 @@
-#include "app/instanceguard.h"
+#include "launch/instanceguard.h"
 
-#include "app/applog.h"
+#include "launch/launchlog.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -65,7 +65,7 @@ bool InstanceGuard::handOver(const Launch &launch)
     // turn; a lock left by a killed start is stale by its process id.
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(3 * m_timeoutMs))
-        qCWarning(lcApp, "another start holds %s; going on without it", qUtf8Printable(lock.fileName()));
+        qCWarning(lcLaunch, "another start holds %s; going on without it", qUtf8Printable(lock.fileName()));
     switch (send(launch)) {
     case Answer::Taken:
         return true;
@@ -75,7 +75,7 @@ bool InstanceGuard::handOver(const Launch &launch)
         listen();
         return false;
     case Answer::NoAnswer:
-        qCWarning(lcApp, "the running copy does not answer; this one runs on its own");
+        qCWarning(lcLaunch, "the running copy does not answer; this one runs on its own");
         return false;
     }
     return false;
@@ -94,7 +94,7 @@ InstanceGuard::Answer InstanceGuard::send(const Launch &launch) const
         const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError
             || socket.error() == QLocalSocket::ConnectionRefusedError;
         if (!nobody)
-            qCWarning(lcApp, "cannot reach the running copy: %s", qUtf8Printable(socket.errorString()));
+            qCWarning(lcLaunch, "cannot reach the running copy: %s", qUtf8Printable(socket.errorString()));
         return nobody ? Answer::NobodyThere : Answer::NoAnswer;
     }
     // A copy that greets is alive; only then does the launch go out.
@@ -117,7 +117,7 @@ InstanceGuard::Answer InstanceGuard::send(const Launch &launch) const
 void InstanceGuard::listen()
 {
     if (!m_server->listen(m_path))
-        qCWarning(lcApp, "cannot listen on %s (%s); later starts run on their own", qUtf8Printable(m_path),
+        qCWarning(lcLaunch, "cannot listen on %s (%s); later starts run on their own", qUtf8Printable(m_path),
                   qUtf8Printable(m_server->errorString()));
 }
 
@@ -139,7 +139,7 @@ void InstanceGuard::receive(QLocalSocket *socket)
     }
     const quint32 length = qFromBigEndian<quint32>(pending.constData());
     if (length > quint32(MaxMessageBytes)) {
-        qCWarning(lcApp, "refused a launch message of %u bytes", length);
+        qCWarning(lcLaunch, "refused a launch message of %u bytes", length);
         drop(socket);
         return;
     }
@@ -150,7 +150,7 @@ void InstanceGuard::receive(QLocalSocket *socket)
     socket->setProperty(PendingProperty, QVariant());
     const std::optional<Launch> launch = Launch::decoded(pending.mid(4, length));
     if (!launch) {
-        qCWarning(lcApp, "refused a launch message that is not one");
+        qCWarning(lcLaunch, "refused a launch message that is not one");
         drop(socket);
         return;
     }

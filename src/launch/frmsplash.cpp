@@ -1,4 +1,4 @@
-#include "app/frmsplash.h"
+#include "launch/frmsplash.h"
 
 #include "geometry/twips.h"
 

@@ -1,10 +1,7 @@
-#include "engine/enginedefaults.h"
+#include "enginepure/enginedefaults.h"
 
-#include "engine/engineenvironment.h"
+#include "enginepure/engineflags.h"
 
-#include <QDir>
-#include <QLoggingCategory>
-#include <QQuickWindow>
 #include <QtGlobal>
 
 namespace EngineDefaults {
@@ -36,23 +33,6 @@ QByteArray withoutIdleZygote(const QByteArray &flags)
     if (!EngineEnvironment::turnsSandboxOff(flags) || EngineEnvironment::hasSwitch(flags, "no-unsandboxed-zygote"))
         return flags;
     return EngineEnvironment::joinedFlags(flags, "--no-unsandboxed-zygote");
-}
-
-bool applyBeforeApplication()
-{
-    // QT_LOGGING_RULES still brings the listing back.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
-
-    const bool hasRenderNode =
-        !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
-    if (!useSoftwareScene(hasRenderNode, qgetenv("QT_QUICK_BACKEND")))
-        return false;
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // Without an integration the X platform never loads the GL driver. A
-    // choice of the user's own is kept.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-    return true;
 }
 
 } // namespace EngineDefaults

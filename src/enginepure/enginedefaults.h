@@ -19,7 +19,9 @@
 /// that is the first default at work, not a fault (README.md says so).
 ///
 /// Setting BRAWLSCOPE_QT_DEFAULTS=1 turns every one of them off and leaves
-/// Qt's and the engine's own, so that anyone can compare.
+/// Qt's and the engine's own, so that anyone can compare. Those that Qt Quick
+/// and the engine take are applied by EngineEnvironment::prepare(), the caret's
+/// by the program's composition root.
 namespace EngineDefaults {
 
 /// The environment variable that turns the defaults off.
@@ -42,10 +44,5 @@ QByteArray withEngineFlags(const QByteArray &flags);
 /// flags, and when they turn the sandbox off, the switch that keeps the
 /// engine from starting its unsandboxed zygote, which then serves nothing.
 QByteArray withoutIdleZygote(const QByteArray &flags);
-
-/// Applies the defaults that must be set before the QApplication exists: the
-/// quiet start-up listing and, without a GPU, the software scene. Returns
-/// whether pages are drawn in software.
-bool applyBeforeApplication();
 
 } // namespace EngineDefaults

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/launch.h"
+#include "launch/launch.h"
 
 #include <QObject>
 

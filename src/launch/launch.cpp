@@ -1,6 +1,6 @@
-#include "app/launch.h"
+#include "launch/launch.h"
 
-#include "app/applog.h"
+#include "launch/launchlog.h"
 
 #include <QUrl>
 
@@ -23,7 +23,7 @@ QStringList Launch::targets() const
             continue;
         }
         if (options && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            qCWarning(lcApp, "unknown option %s ignored", qUtf8Printable(argument));
+            qCWarning(lcLaunch, "unknown option %s ignored", qUtf8Printable(argument));
             continue;
         }
         // As the address box makes an address of typed text, but relative

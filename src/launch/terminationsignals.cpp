@@ -1,6 +1,6 @@
-#include "app/terminationsignals.h"
+#include "launch/terminationsignals.h"
 
-#include "app/applog.h"
+#include "launch/launchlog.h"
 
 #include <QSocketNotifier>
 
@@ -35,7 +35,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
     : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeUp) != 0) {
-        qCWarning(lcApp, "cannot watch for the end of the session: a logout may lose the last logins");
+        qCWarning(lcLaunch, "cannot watch for the end of the session: a logout may lose the last logins");
         return;
     }
     m_notifier = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, this);

@@ -1,0 +1,3 @@
+#include "launch/launchlog.h"
+
+Q_LOGGING_CATEGORY(lcLaunch, "brawlscope.launch", QtInfoMsg)
