@@ -4,7 +4,7 @@
 <context>
     <name>AddressBox</name>
     <message>
-        <location filename="../src/browser/addressbox.cpp" line="+67"/>
+        <location filename="../src/browser/addressbox.cpp" line="+65"/>
         <source>hell yeah</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,7 +311,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+281"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+282"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,7 +1079,7 @@
 <context>
     <name>PageTrouble</name>
     <message>
-        <location filename="../src/engine/pagetrouble.cpp" line="+57"/>
+        <location filename="../src/engine/pagetrouble.cpp" line="+37"/>
         <source>its certificate is for another name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1497,7 +1497,7 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+104"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+103"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1532,7 +1532,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Load state</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1567,7 +1567,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Location:</source>
         <translation type="unfinished"></translation>
     </message>

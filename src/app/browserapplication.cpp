@@ -105,7 +105,7 @@ BrowserApplication::Parts::Parts()
     if (EngineDefaults::enabled())
         m_caretBlink = std::make_unique<CaretBlinkTimeout>();
     // The pages every view shows; the favourites page lists the shell's folder.
-    MakerSite::install(m_profile.profile(), &m_shell);
+    MakerSite::install(&m_profile, &m_shell);
     // Notifications of the pages the user allowed reach the desktop.
     DesktopNotifications::install(m_profile.profile());
     // The store tells once when it cannot keep what the user sets.
@@ -164,7 +164,7 @@ frmBrowser *BrowserApplication::Parts::makeMainWindow()
 
 EngineWebView *BrowserApplication::Parts::makeView()
 {
-    auto *view = new EngineWebView(m_profile.profile(), &m_dialogs);
+    auto *view = new EngineWebView(&m_profile, &m_dialogs);
     view->setWindowFactory([this](EngineWebView::WindowKind kind, const QRect &geometry) {
         return openRequestedWindow(kind, geometry);
     });

@@ -1,6 +1,7 @@
 #include "browser/addressbox.h"
 
 #include "browser/addressboxedit.h"
+#include "browser/addresscombo.h"
 #include "browser/browserlog.h"
 #include "ports/dialogs.h"
 #include "ports/settingsstore.h"
@@ -8,11 +9,7 @@
 #include "search/defaultbutton.h"
 #include "settings/settingskeys.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace SK = SettingsKeys;
 
@@ -27,7 +24,7 @@ QString AddressBox::hiddenPhrase()
     return QStringLiteral("Tsxqvpl ck nfi zfsi");
 }
 
-AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton,
+AddressBox::AddressBox(AddressCombo *Combo1, QPushButton *Command2, DefaultButton *defaultButton,
                        AddressBoxEdit *addressEdit, WebView *view, SettingsStore *store, Dialogs *dialogs,
                        QObject *parent)
     : QObject(parent)
@@ -42,13 +39,14 @@ AddressBox::AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *
     // Inline completion would add text the user never typed; the address
     // is passed on exactly as typed.
     m_combo->setCompleter(nullptr);
-    // Picking an entry of the list, with the mouse or the arrow keys.
-    connect(m_combo, &QComboBox::activated, this, [this] {
-        if (!m_leavingBox)
-            Combo1_Click();
-    });
+    connect(m_combo, &AddressCombo::picked, this, &AddressBox::Combo1_Click);
+    connect(m_combo, &AddressCombo::focusEntered, this, &AddressBox::Combo1_GotFocus);
+    connect(m_combo, &AddressCombo::focusLeft, m_addressEdit, &AddressBoxEdit::focusLeft);
+    connect(m_combo, &AddressCombo::enterPressed, this, &AddressBox::routeEnter);
+    connect(m_combo, &AddressCombo::escapePressed, this,
+            [this] { m_addressEdit->restorePageAddress(m_view->locationURL()); });
+    connect(m_combo, &AddressCombo::characterTyped, this, &AddressBox::Combo1_KeyPress);
     connect(m_surf, &QPushButton::clicked, this, &AddressBox::Command2_Click);
-    m_combo->installEventFilter(this);
 }
 
 void AddressBox::restoreHistory()
@@ -107,45 +105,4 @@ void AddressBox::routeEnter()
         button->click();
     else
         Combo1_KeyPress(EnterCode);
-}
-
-bool AddressBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_combo)
-        return false;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        Combo1_GotFocus();
-        break;
-    case QEvent::Wheel:
-        // The closed box would pick the next entry and surf to it: the wheel
-        // passing over the box must not navigate. The open list still scrolls.
-        return true;
-    case QEvent::FocusOut:
-        // Leaving the box with a text that equals a list entry makes the
-        // combo box report that entry as picked; leaving must not surf.
-        if (!m_leavingBox) {
-            const QScopedValueRollback leaving(m_leavingBox, true);
-            QCoreApplication::sendEvent(m_combo, event);
-            return true;
-        }
-        break;
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            routeEnter();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            m_addressEdit->restorePageAddress(m_view->locationURL());
-            return true;
-        }
-        if (!key->text().isEmpty())
-            Combo1_KeyPress(key->text().at(0).unicode());
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
 }

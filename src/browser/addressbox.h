@@ -3,9 +3,9 @@
 #include <QObject>
 
 class AddressBoxEdit;
+class AddressCombo;
 class DefaultButton;
 class Dialogs;
-class QComboBox;
 class QPushButton;
 class SettingsStore;
 class WebView;
@@ -14,7 +14,8 @@ class WebView;
 /// address visits it, appends it to the box's list and remembers it as the
 /// last address. While the address box has the focus, Command2 holds the
 /// window's default-button role and Enter surfs; Escape brings back the
-/// page's address. The wheel over the closed box does nothing.
+/// page's address. Combo1 reports its keys, focus and picks (AddressCombo);
+/// this acts on each of them.
 class AddressBox : public QObject
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     /// Serves Combo1 and Command2, which takes the window's default-button
     /// role from defaultButton while the box is in use; surfing and Escape
     /// end the user's edit in addressEdit.
-    AddressBox(QComboBox *Combo1, QPushButton *Command2, DefaultButton *defaultButton, AddressBoxEdit *addressEdit,
+    AddressBox(AddressCombo *Combo1, QPushButton *Command2, DefaultButton *defaultButton, AddressBoxEdit *addressEdit,
                WebView *view, SettingsStore *store, Dialogs *dialogs, QObject *parent);
 
     /// Puts the remembered address into the box's list (not into its text).
@@ -42,18 +43,14 @@ public:
     /// has no default button.
     void Combo1_KeyPress(int keyAscii);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void routeEnter();
 
-    QComboBox *m_combo;
+    AddressCombo *m_combo;
     QPushButton *m_surf;
     DefaultButton *m_defaultButton;
     AddressBoxEdit *m_addressEdit;
     WebView *m_view;
     SettingsStore *m_store;
     Dialogs *m_dialogs;
-    bool m_leavingBox = false;
 };

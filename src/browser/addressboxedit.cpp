@@ -1,7 +1,6 @@
 #include "browser/addressboxedit.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 AddressBoxEdit::AddressBoxEdit(QComboBox *Combo1, QObject *parent)
@@ -10,7 +9,6 @@ AddressBoxEdit::AddressBoxEdit(QComboBox *Combo1, QObject *parent)
 {
     // textEdited comes from the user only, never from a program's write.
     connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_editing = true; });
-    m_combo->installEventFilter(this);
 }
 
 void AddressBoxEdit::showPageAddress(const QString &address)
@@ -33,14 +31,10 @@ void AddressBoxEdit::write(const QString &address)
     m_combo->lineEdit()->setCursorPosition(0);
 }
 
-bool AddressBoxEdit::eventFilter(QObject *watched, QEvent *event)
+void AddressBoxEdit::focusLeft(Qt::FocusReason reason)
 {
     // The box's own list, a context menu and another application take the
     // focus only for a while and give it back to the box: the edit goes on.
-    if (watched == m_combo && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            endEdit();
-    }
-    return false;
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        endEdit();
 }

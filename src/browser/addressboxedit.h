@@ -24,9 +24,8 @@ public:
     void restorePageAddress(const QString &address);
     /// Ends the user's edit; the next page event writes the box again.
     void endEdit() { m_editing = false; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    /// The box lost the focus for reason: leaving it ends the edit.
+    void focusLeft(Qt::FocusReason reason);
 
 private:
     void write(const QString &address);

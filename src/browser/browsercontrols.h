@@ -1,6 +1,7 @@
 #pragma once
 
-class QComboBox;
+#include "browser/addresscombo.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +25,7 @@ struct BrowserControls
     QTimer *Timer3 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QLabel *panels[3] = {};
-    QComboBox *Combo1 = nullptr;
+    AddressCombo *Combo1 = nullptr;
     QWidget *Picture1 = nullptr;
     WebView *WebBrowser1 = nullptr;
     QTabBar *TabStrip1 = nullptr;

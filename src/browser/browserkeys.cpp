@@ -76,14 +76,14 @@ BrowserKeys::BrowserKeys(QWidget *window, const BrowserControls &controls, const
     stop->setEnabled(false);
     connect(view, &WebView::downloadBegin, stop, [stop] { stop->setEnabled(true); });
     connect(view, &WebView::downloadComplete, stop, [stop] { stop->setEnabled(false); });
-    m_controls.Combo1->installEventFilter(this);
+    // The address box keeps Escape itself (AddressCombo).
     m_controls.Text1->installEventFilter(this);
 }
 
 bool BrowserKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    // The text boxes keep Escape: accepting the override sends it to them
-    // as a key press instead of to Stop.
+    // The search box keeps Escape: accepting the override sends it to the
+    // box as a key press instead of to Stop.
     if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         event->accept();
         return true;

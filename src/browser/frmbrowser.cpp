@@ -5,6 +5,7 @@
 #include "browser/addressboxedit.h"
 #include "browser/browserkeys.h"
 #include "browser/browserlog.h"
+#include "browser/clientlayout.h"
 #include "browser/colourcommands.h"
 #include "browser/documentcommands.h"
 #include "browser/enterpressesbutton.h"
@@ -16,6 +17,7 @@
 #include "browser/permissionanswers.h"
 #include "browser/pageevents.h"
 #include "browser/sitetabs.h"
+#include "browser/statusclock.h"
 #include "browser/systemfavourites.h"
 #include "browser/taborder.h"
 #include "browser/toolbarcommands.h"
@@ -30,18 +32,12 @@
 #include "search/searchbox.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateTime>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -49,8 +45,6 @@ namespace {
 
 constexpr int ClientWidth = 17160;
 constexpr int ClientHeight = 12030;
-constexpr int ToolbarHeight = 660;
-constexpr int StatusBarHeight = 405;
 /// The longest text the address and search boxes take: as long as the
 /// longest address the engine loads. A line edit's own limit would cut a
 /// pasted address or keyword short without a word.
@@ -76,9 +70,14 @@ Widget *place(Widget *widget, const char *name, const QString &accessibleName, Q
 QFont labelFont()
 {
     // The labels' design font is narrow; Liberation Sans keeps its metrics
-    // where the original is not installed.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // where the original is not installed. The substitution holds for the
+    // whole program: it is made once, by the first window.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
@@ -108,7 +107,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, Permission
     const BrowserControls &c = m_controls;
     WebView *view = c.WebBrowser1;
     auto *addressEdit = new AddressBoxEdit(c.Combo1, this);
-    m_pageEvents = new PageEvents(c, addressEdit, this, this);
+    new PageEvents(c, addressEdit, this, this);
     m_siteTabs = new SiteTabs(c.TabStrip1, view, m_menus, this);
     m_engineMenu = new EngineMenu(m_ports.store, c.Label1, m_menus, this);
     m_homePage = new HomePage(m_siteTabs, m_menus, m_ports.store, m_ports.dialogs, this);
@@ -119,27 +118,28 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, Permission
                                   m_ports.dialogs, this);
     m_searchBox = new SearchBox(c.Text1, c.Command1, m_defaultButton.get(), view, m_ports.store, this);
     m_favourites = new FavouriteSlots(c.Toolbar1, m_menus, view, m_ports.store, m_ports.dialogs, this);
-    m_toolbarCommands = new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);
-    m_systemFavourites = new SystemFavourites(m_menus, c.Combo1, view, m_ports.dialogs, m_ports.shell, this);
+    new ToolbarCommands(c.Toolbar1, view, m_ports.dialogs, m_homePage, m_favourites, this);
+    new SystemFavourites(m_menus, c.Combo1, view, m_ports.dialogs, m_ports.shell, this);
     m_colours = new ColourCommands(c.Combo1, c.Text1, m_menus, m_ports.store, m_ports.dialogs, this);
-    m_documents = new DocumentCommands(m_menus, view, m_ports.dialogs, this);
+    new DocumentCommands(m_menus, view, m_ports.dialogs, this);
     m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
     m_keys = new BrowserKeys(this, c, m_menus, this);
     connect(m_keys, &BrowserKeys::newWindowRequested, this, &frmBrowser::newWindowRequested);
     // A page closes the window only when a page opened it (the view knows).
     connect(view, &WebView::closeRequested, this, &QWidget::close);
     new UnresponsivePage(view, m_pageBar, this);
-    m_pageFullScreen = new PageFullScreen(this, c.Picture1, view, this);
+    auto *clientLayout = new ClientLayout(centralWidget(), c, this);
+    m_pageFullScreen = new PageFullScreen(this, clientLayout, view, this);
     new PagePermissions(view, m_pageBar, permissionAnswers, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
+    m_clock = new StatusClock(c.Timer3, c.panel(3), this);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,
             &frmBrowser::mnuaboutbrawlscope_Click);
-    connect(c.Timer3, &QTimer::timeout, this, &frmBrowser::Timer3_Timer);
 
     // The client area below the menu bar, status bar included.
-    m_client->resize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
-    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    centralWidget()->resize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+    resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
 }
 
 frmBrowser::~frmBrowser() = default;
@@ -151,13 +151,12 @@ frmAbout *frmBrowser::aboutWindow() const
 
 void frmBrowser::buildControls()
 {
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(m_client);
-    m_client->installEventFilter(this);
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
     BrowserControls &c = m_controls;
 
-    c.UCmoreToolbar = place(new QToolBar(m_client), "UCmoreToolbar", tr("Companion toolbar"),
+    c.UCmoreToolbar = place(new QToolBar(client), "UCmoreToolbar", tr("Companion toolbar"),
                             Twips::rect(0, 1560, 19200, 390));
     c.UCmoreToolbar->setMovable(false);
     // The companion attaches to the toolbar's first child window.
@@ -166,14 +165,14 @@ void frmBrowser::buildControls()
     c.UCmoreToolbar->addWidget(companionHost);
     c.UCmoreToolbar->hide();
 
-    c.Toolbar1 = buildNavigationToolbar(m_client);
-    c.Toolbar1->setGeometry(Twips::rect(0, 0, ClientWidth, ToolbarHeight));
+    c.Toolbar1 = buildNavigationToolbar(client);
+    c.Toolbar1->setGeometry(Twips::rect(0, 0, ClientWidth, ClientLayout::ToolbarHeight));
     applyImageList(c.Toolbar1, m_imageList);
     c.ImageList1 = &m_imageList;
 
-    c.Command2 = place(new QPushButton(tr("Surf"), m_client), "Command2", Twips::rect(11160, 720, 735, 375));
-    c.Command1 = place(new QPushButton(tr("Search"), m_client), "Command1", Twips::rect(4680, 720, 1215, 375));
-    c.Text1 = place(new QLineEdit(tr("Enter your search keyword here"), m_client), "Text1",
+    c.Command2 = place(new QPushButton(tr("Surf"), client), "Command2", Twips::rect(11160, 720, 735, 375));
+    c.Command1 = place(new QPushButton(tr("Search"), client), "Command1", Twips::rect(4680, 720, 1215, 375));
+    c.Text1 = place(new QLineEdit(tr("Enter your search keyword here"), client), "Text1",
                     tr("Search keyword"), Twips::rect(2160, 720, 2415, 315));
     c.Text1->setCursorPosition(0);
     c.Text1->setMaxLength(LongestText);
@@ -182,8 +181,9 @@ void frmBrowser::buildControls()
     c.Timer3->setObjectName(QStringLiteral("Timer3"));
     c.Timer3->setInterval(500);
 
-    c.StatusBar1 = place(new QStatusBar(m_client), "StatusBar1", tr("Status"),
-                         Twips::rect(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight));
+    c.StatusBar1 = place(new QStatusBar(client), "StatusBar1", tr("Status"),
+                         Twips::rect(0, ClientHeight - ClientLayout::StatusBarHeight, ClientWidth,
+                                     ClientLayout::StatusBarHeight));
     c.StatusBar1->setSizeGripEnabled(false);
     static const int panelWidths[] = {1440, 9440, 1440};
     static const char *const panelPurposes[] = {QT_TR_NOOP("Load state"), QT_TR_NOOP("Status text"),
@@ -204,7 +204,7 @@ void frmBrowser::buildControls()
     for (QLabel *panel : c.panels)
         panel->setFixedHeight(panel->height());
 
-    c.Combo1 = place(new QComboBox(m_client), "Combo1", tr("Location"),
+    c.Combo1 = place(new AddressCombo(client), "Combo1", tr("Location"),
                      Twips::rect(6960, 720, 4095, 315));
     c.Combo1->setEditable(true);
     c.Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -212,26 +212,27 @@ void frmBrowser::buildControls()
     // The line edit takes the focus for the box, so it carries the box's name.
     c.Combo1->lineEdit()->setAccessibleName(c.Combo1->accessibleName());
 
-    c.Picture1 = place(new QWidget(m_client), "Picture1", tr("Page area"),
+    c.Picture1 = place(new QWidget(client), "Picture1", tr("Page area"),
                        Twips::rect(0, 1980, 8355, 7335));
     c.WebBrowser1 = m_ports.webView;
     c.WebBrowser1->setParent(c.Picture1);
     place(c.WebBrowser1, "WebBrowser1", tr("Page"), Twips::rect(0, 0, 8175, 9600));
     m_pageBar = new PageBar(c.WebBrowser1);
 
-    c.TabStrip1 = place(new QTabBar(m_client), "TabStrip1", tr("Sites"),
+    c.TabStrip1 = place(new QTabBar(client), "TabStrip1", tr("Sites"),
                         Twips::rect(0, 1200, 6675, 375));
     c.TabStrip1->setExpanding(false);
     c.TabStrip1->setDrawBase(false);
     c.TabStrip1->addTab(QString());
 
-    c.Label2 = place(new QLabel(tr("Location:"), m_client), "Label2", Twips::rect(6000, 720, 1095, 255));
-    c.Label2->setFont(labelFont());
+    const QFont font = labelFont();
+    c.Label2 = place(new QLabel(tr("Location:"), client), "Label2", Twips::rect(6000, 720, 1095, 255));
+    c.Label2->setFont(font);
     c.Label2->setBuddy(c.Combo1);
-    c.Label1 = place(new QLabel(tr("Search the Internet:"), m_client), "Label1",
+    c.Label1 = place(new QLabel(tr("Search the Internet:"), client), "Label1",
                      Twips::rect(120, 720, 2055, 255));
     c.Label1->setAccessibleDescription(tr("The search engine in use"));
-    c.Label1->setFont(labelFont());
+    c.Label1->setFont(font);
     c.Label1->setBuddy(c.Text1);
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -258,19 +259,6 @@ bool frmBrowser::focusNextPrevChild(bool next)
     return m_tabOrder->moveFocus(next) || QMainWindow::focusNextPrevChild(next);
 }
 
-bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_client && event->type() == QEvent::Resize) {
-        if (m_pageFullScreen && m_pageFullScreen->isOn()) {
-            m_pageFullScreen->layOut();
-        } else {
-            layoutDockedBars();
-            Form_Resize();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void frmBrowser::showEvent(QShowEvent *event)
 {
     // Showing the window loads it first, once. Being shown also makes it
@@ -290,8 +278,6 @@ void frmBrowser::changeEvent(QEvent *event)
         m_about->follow(m_controls.WebBrowser1);
         Form_Activate();
     }
-    if (event->type() == QEvent::LocaleChange)
-        readClockFormat();
     QMainWindow::changeEvent(event);
 }
 
@@ -307,13 +293,12 @@ void frmBrowser::Form_Load()
     m_favourites->restoreTooltips();
     m_searchBox->restoreTooltip();
     m_colours->restore();
-    applyImageList(m_controls.Toolbar1, m_imageList);
+    // The toolbar has had the image list's pictures since it was built.
     m_firstActivation = true;
     m_siteTabs->fillTabs(m_homePage->address());
     m_centring->centre();
     m_addressBox->restoreHistory();
-    readClockFormat();
-    m_controls.Timer3->start();
+    m_clock->start();
 }
 
 void frmBrowser::attachCompanion()
@@ -360,57 +345,4 @@ void frmBrowser::openFirst(const QString &target)
 void frmBrowser::keepFirstPage()
 {
     m_firstTarget = QString();
-}
-
-void frmBrowser::cascade(int steps)
-{
-    // About a title bar's height, so each window's caption stays in sight.
-    constexpr int Step = 32;
-    m_centring->setOffset(QPoint(Step, Step) * steps);
-}
-
-void frmBrowser::readClockFormat()
-{
-    // The regional long time format, without its time zone.
-    m_clockFormat = QLocale::system().timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
-    m_clockSecond = -1; // the next tick writes the time in the new format
-}
-
-void frmBrowser::Timer3_Timer()
-{
-    // The time shown changes once a second, so every other tick has nothing
-    // to write; telling them apart by the system clock's second spares the
-    // time zone lookup of local time.
-    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
-    if (second == m_clockSecond)
-        return;
-    m_clockSecond = second;
-    m_controls.panel(3)->setText(QLocale::system().toString(QTime::currentTime(), m_clockFormat));
-}
-
-void frmBrowser::layoutDockedBars()
-{
-    // The navigation toolbar spans the top and the status bar the bottom.
-    BrowserControls &c = m_controls;
-    c.Toolbar1->setGeometry(0, 0, m_client->width(), Twips::toPixels(ToolbarHeight));
-    const int statusHeight = Twips::toPixels(StatusBarHeight);
-    c.StatusBar1->setGeometry(0, m_client->height() - statusHeight, m_client->width(), statusHeight);
-}
-
-void frmBrowser::Form_Resize()
-{
-    // Each assignment works in twips on the sizes current at that moment; one
-    // that would give a negative size is skipped and the next one runs.
-    BrowserControls &c = m_controls;
-    const int innerHeight = Twips::fromPixels(m_client->height());
-    const int innerWidth = Twips::fromPixels(m_client->width());
-    const auto assign = [](int twips, auto &&apply) {
-        if (twips >= 0)
-            apply(Twips::toPixels(twips));
-    };
-    assign(innerHeight - Twips::fromPixels(c.Picture1->y()) - 50, [&](int h) { c.Picture1->resize(c.Picture1->width(), h); });
-    assign(innerWidth - 2 * Twips::fromPixels(c.Picture1->x()), [&](int w) { c.Picture1->resize(w, c.Picture1->height()); });
-    assign(Twips::fromPixels(c.Picture1->height()) - 405, [&](int h) { c.WebBrowser1->resize(c.WebBrowser1->width(), h); });
-    assign(Twips::fromPixels(c.Picture1->width()), [&](int w) { c.WebBrowser1->resize(w, c.WebBrowser1->height()); });
-    assign(Twips::fromPixels(c.Picture1->width()), [&](int w) { c.TabStrip1->resize(w, c.TabStrip1->height()); });
 }

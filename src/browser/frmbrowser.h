@@ -17,20 +17,16 @@ class BrowserKeys;
 class CentredWindow;
 class ColourCommands;
 class DefaultButton;
-class DocumentCommands;
 class EngineMenu;
 class FavouriteSlots;
 class HomePage;
 class PageBar;
 class PageFullScreen;
-class PagePermissions;
 class PermissionAnswers;
-class PageEvents;
 class SearchBox;
 class SiteTabs;
-class SystemFavourites;
+class StatusClock;
 class TabOrder;
-class ToolbarCommands;
 class WindowUnload;
 
 /// The main window: builds every control and the menu tree at their design
@@ -62,26 +58,17 @@ public:
     /// The first activation opens nothing: a page opened this window, and
     /// its view already holds the page the window is for.
     void keepFirstPage();
-    /// Places the window steps cascade steps right of and below the centre,
-    /// so that it does not hide the windows opened before it. Call before
-    /// the window is shown.
-    void cascade(int steps);
-    /// Lays the web view area out for the current client size.
-    void Form_Resize();
-    /// Writes the time of day into status panel 3.
-    void Timer3_Timer();
+    /// Where the load places the window: centred, or in a cascade (set it
+    /// before the window is shown).
+    CentredWindow *centring() const { return m_centring; }
     /// Shows the About window, or brings the open one to the front.
     void mnuaboutbrawlscope_Click();
     /// The About window while it is open.
     frmAbout *aboutWindow() const;
 
     /// The handlers of each concern.
-    AddressBox *addressBox() const { return m_addressBox; }
-    SearchBox *searchBox() const { return m_searchBox; }
-    SiteTabs *siteTabs() const { return m_siteTabs; }
     FavouriteSlots *favourites() const { return m_favourites; }
     HomePage *homePage() const { return m_homePage; }
-    ToolbarCommands *toolbarCommands() const { return m_toolbarCommands; }
     BrowserKeys *keys() const { return m_keys; }
     /// The bar over the top of the page that asks the user the page's questions.
     PageBar *pageBar() const { return m_pageBar; }
@@ -93,7 +80,6 @@ signals:
     void newWindowRequested();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -102,15 +88,11 @@ protected:
 private:
     void buildControls();
     void attachCompanion();
-    void layoutDockedBars();
-    void readClockFormat();
 
     BrowserPorts m_ports;
     MenuTree m_menus;
     ImageList m_imageList;
     BrowserControls m_controls;
-    QWidget *m_client = nullptr;
-    PageEvents *m_pageEvents = nullptr;
     SiteTabs *m_siteTabs = nullptr;
     EngineMenu *m_engineMenu = nullptr;
     HomePage *m_homePage = nullptr;
@@ -118,15 +100,13 @@ private:
     AddressBox *m_addressBox = nullptr;
     SearchBox *m_searchBox = nullptr;
     FavouriteSlots *m_favourites = nullptr;
-    ToolbarCommands *m_toolbarCommands = nullptr;
-    SystemFavourites *m_systemFavourites = nullptr;
     ColourCommands *m_colours = nullptr;
-    DocumentCommands *m_documents = nullptr;
     WindowUnload *m_unload = nullptr;
     BrowserKeys *m_keys = nullptr;
     PageBar *m_pageBar = nullptr;
     PageFullScreen *m_pageFullScreen = nullptr;
     CentredWindow *m_centring = nullptr;
+    StatusClock *m_clock = nullptr;
     std::unique_ptr<TabOrder> m_tabOrder;
     std::unique_ptr<AboutWindow> m_ownAbout; ///< Only when no shared one was given.
     AboutWindow *m_about;
@@ -136,8 +116,4 @@ private:
     /// What the first activation opens instead of the home page; an empty
     /// text for nothing at all.
     std::optional<QString> m_firstTarget;
-    /// The user's regional time format for the clock, read at load and when
-    /// the regional settings change rather than at every tick.
-    QString m_clockFormat;
-    qint64 m_clockSecond = -1; ///< The second of the clock's last writing.
 };

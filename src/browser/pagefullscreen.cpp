@@ -1,5 +1,6 @@
 #include "browser/pagefullscreen.h"
 
+#include "browser/clientlayout.h"
 #include "ports/webview.h"
 
 #include <QApplication>
@@ -7,10 +8,10 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-PageFullScreen::PageFullScreen(QMainWindow *window, QWidget *pageArea, WebView *view, QObject *parent)
+PageFullScreen::PageFullScreen(QMainWindow *window, ClientLayout *layout, WebView *view, QObject *parent)
     : QObject(parent)
     , m_window(window)
-    , m_pageArea(pageArea)
+    , m_layout(layout)
     , m_view(view)
 {
     connect(view, &WebView::fullScreenChange, this, [this](bool on) {
@@ -30,34 +31,17 @@ void PageFullScreen::leave()
     m_view->exitFullScreen();
 }
 
-void PageFullScreen::layOut()
-{
-    m_pageArea->setGeometry(m_window->centralWidget()->rect());
-    m_view->setGeometry(m_pageArea->rect());
-}
-
 void PageFullScreen::enter()
 {
     m_on = true;
     m_placement.save(m_window);
-    m_pageAreaGeometry = m_pageArea->geometry();
-    m_viewGeometry = m_view->geometry();
     m_focus = QApplication::focusWidget();
-    // Everything but the page goes, whatever the window holds.
-    m_hidden.clear();
-    QList<QWidget *> chrome{m_window->menuBar()};
-    for (QObject *child : m_window->centralWidget()->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && widget != m_pageArea && !widget->isWindow())
-            chrome.append(widget);
-    }
-    for (QWidget *widget : std::as_const(chrome)) {
-        if (!widget->isHidden()) {
-            m_hidden.append(widget);
-            widget->hide();
-        }
-    }
-    layOut();
+    // Everything but the page goes: the menu bar, and the client area's
+    // controls.
+    m_hiddenMenuBar = m_window->menuBar()->isHidden() ? nullptr : m_window->menuBar();
+    if (m_hiddenMenuBar)
+        m_hiddenMenuBar->hide();
+    m_layout->setPageFillsClient(true);
     // Escape and F11 must reach this before the window's keys and the page.
     qApp->installEventFilter(this);
     m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
@@ -68,13 +52,9 @@ void PageFullScreen::restore()
 {
     m_on = false;
     qApp->removeEventFilter(this);
-    m_pageArea->setGeometry(m_pageAreaGeometry);
-    m_view->setGeometry(m_viewGeometry);
-    for (const QPointer<QWidget> &widget : std::as_const(m_hidden)) {
-        if (widget)
-            widget->show();
-    }
-    m_hidden.clear();
+    m_layout->setPageFillsClient(false);
+    if (m_hiddenMenuBar)
+        m_hiddenMenuBar->show();
     m_placement.restore(m_window);
     if (m_focus && m_focus->isVisible())
         m_focus->setFocus(Qt::OtherFocusReason);

@@ -2,11 +2,10 @@
 
 #include "browser/windowplacement.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
+class ClientLayout;
 class QMainWindow;
 class QWidget;
 class WebView;
@@ -20,16 +19,13 @@ class PageFullScreen : public QObject
 {
     Q_OBJECT
 public:
-    /// Follows view, whose area pageArea is laid over window's client area.
-    PageFullScreen(QMainWindow *window, QWidget *pageArea, WebView *view, QObject *parent);
+    /// Follows view, whose page fills window's client area through layout.
+    PageFullScreen(QMainWindow *window, ClientLayout *layout, WebView *view, QObject *parent);
 
     /// Whether the page fills the screen.
     bool isOn() const { return m_on; }
     /// Gives the window back at once and tells the page it has left full screen.
     void leave();
-    /// Lays the page over the whole client area; the window's own layout
-    /// waits while the page fills the screen.
-    void layOut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,12 +36,10 @@ private:
     bool isLeaveKey(QObject *receiver, const QEvent *event) const;
 
     QMainWindow *m_window;
-    QWidget *m_pageArea;
+    ClientLayout *m_layout;
     WebView *m_view;
     bool m_on = false;
     WindowPlacement m_placement;
-    QRect m_pageAreaGeometry;
-    QRect m_viewGeometry;
     QPointer<QWidget> m_focus;
-    QList<QPointer<QWidget>> m_hidden;
+    QPointer<QWidget> m_hiddenMenuBar; ///< The menu bar, when it was shown before.
 };

@@ -33,12 +33,11 @@ void saySandbox()
 }
 
 /// Applies the defaults that must be set before the QApplication exists: the
-/// quiet start-up listing and, without a GPU, the software scene. Returns
-/// whether pages are drawn in software.
+/// logging rules, with those of QT_LOGGING_RULES, and, without a GPU, the
+/// software scene. Returns whether pages are drawn in software.
 bool applyDefaultsBeforeApplication()
 {
-    // QT_LOGGING_RULES still brings the listing back.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    QLoggingCategory::setFilterRules(EngineDefaults::loggingRules(qgetenv("QT_LOGGING_RULES")));
 
     const bool hasRenderNode =
         !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();

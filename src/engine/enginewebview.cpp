@@ -7,6 +7,7 @@
 #include "engine/pagetrouble.h"
 #include "engine/pagewatchdog.h"
 #include "engine/pagesignin.h"
+#include "engine/webprofile.h"
 #include "enginepure/siteaddresses.h"
 #include "enginepure/typedaddress.h"
 #include "shell/favouritesfolder.h"
@@ -36,9 +37,9 @@ QWebEngineView *viewOn(QWebEngineProfile *profile, QWidget *parent)
 
 } // namespace
 
-EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidget *parent)
+EngineWebView::EngineWebView(WebProfile *profile, Dialogs *dialogs, QWidget *parent)
     : WebView(parent)
-    , m_view(viewOn(profile, this))
+    , m_view(viewOn(profile->profile(), this))
     , m_document(dialogs ? new PageDocument(m_view, dialogs) : nullptr)
     , m_permissions(new EnginePermissions(m_view->page(), this))
 {
@@ -52,7 +53,7 @@ EngineWebView::EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs, QWidg
         connect(downloads, &DownloadManager::statusTextChanged, this, &WebView::statusTextChange);
     }
 
-    m_trouble = new PageTrouble(m_view);
+    m_trouble = new PageTrouble(m_view, profile->standIns(), profile->certificateExceptions());
     m_watchdog = new PageWatchdog(m_view);
     connect(m_trouble, &PageTrouble::pageStopped, this, &WebView::pageStopped);
     connect(m_watchdog, &PageWatchdog::unresponsive, this, &WebView::pageUnresponsive);

@@ -11,8 +11,8 @@ class PageDocument;
 class PageTrouble;
 class PageWatchdog;
 class QWebEngineNewWindowRequest;
-class QWebEngineProfile;
 class QWebEngineView;
+class WebProfile;
 
 /// The web view on Qt WebEngine; the only code that knows the engine.
 ///
@@ -73,7 +73,7 @@ public:
     /// A view showing its pages in profile (which must outlive it), whose
     /// save, print and downloads ask through dialogs; without dialogs it has
     /// no document commands and takes no downloads.
-    explicit EngineWebView(QWebEngineProfile *profile, Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    explicit EngineWebView(WebProfile *profile, Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
     ~EngineWebView() override;
 
     bool navigate(const QString &target) override;

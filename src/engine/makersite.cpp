@@ -2,6 +2,7 @@
 
 #include "engine/enginelog.h"
 #include "engine/standinpages.h"
+#include "engine/webprofile.h"
 #include "shell/favouritesfolder.h"
 #include "ports/shellservices.h"
 #include "shell/itemidlist.h"
@@ -114,10 +115,10 @@ class MakerSiteHandler final : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
 public:
-    MakerSiteHandler(ShellServices *shell, QWebEngineProfile *profile)
-        : QWebEngineUrlSchemeHandler(profile)
+    MakerSiteHandler(ShellServices *shell, StandInPages *standIns, QObject *parent)
+        : QWebEngineUrlSchemeHandler(parent)
         , m_shell(shell)
-        , m_standIns(StandInPages::of(profile))
+        , m_standIns(standIns)
     {
     }
 
@@ -246,12 +247,13 @@ void registerScheme()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-void install(QWebEngineProfile *profile, ShellServices *shell)
+void install(WebProfile *profile, ShellServices *shell)
 {
-    if (profile->urlSchemeHandler(Scheme))
+    QWebEngineProfile *engineProfile = profile->profile();
+    if (engineProfile->urlSchemeHandler(Scheme))
         return;
-    profile->installUrlSchemeHandler(Scheme, new MakerSiteHandler(shell, profile));
-    profile->setUrlRequestInterceptor(new MakerHostRedirect(profile));
+    engineProfile->installUrlSchemeHandler(Scheme, new MakerSiteHandler(shell, profile->standIns(), engineProfile));
+    engineProfile->setUrlRequestInterceptor(new MakerHostRedirect(engineProfile));
 }
 
 } // namespace MakerSite

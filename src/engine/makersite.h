@@ -2,8 +2,8 @@
 
 #include "enginepure/siteaddresses.h"
 
-class QWebEngineProfile;
 class ShellServices;
+class WebProfile;
 
 /// The maker's web site, shipped inside the program and served under the
 /// program's own "brawlscope" scheme, so a fresh install with no network
@@ -19,9 +19,8 @@ void registerScheme();
 /// Serves the bundled pages to profile and points its requests for the
 /// maker's http(s) host at them; the favourites page lists the folder that
 /// shell keeps favourites in (shell must outlive the profile), and the
-/// stand-in pages are those of StandInPages::of(profile). Takes the
-/// profile's one request interceptor; calling it again for the same profile
-/// does nothing.
-void install(QWebEngineProfile *profile, ShellServices *shell);
+/// stand-in pages are the profile's own. Takes the profile's one request
+/// interceptor; calling it again for the same profile does nothing.
+void install(WebProfile *profile, ShellServices *shell);
 
 } // namespace MakerSite

@@ -1,42 +1,22 @@
 #include "engine/pagetrouble.h"
 
+#include "engine/certificateexceptions.h"
 #include "engine/enginelog.h"
 #include "engine/standinpages.h"
 #include "enginepure/siteaddresses.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSet>
 #include <QSslCertificate>
 #include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineNavigationRequest>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <cerrno>
 #include <cstring>
 #include <signal.h>
-
-/// The hosts whose certificate errors the user chose to pass, for the run
-/// of one profile: every view of the profile honours the choice, and
-/// nothing of it is written anywhere.
-class CertificateExceptions : public QObject
-{
-    Q_OBJECT
-public:
-    static CertificateExceptions *of(QWebEngineProfile *profile)
-    {
-        auto *exceptions = profile->findChild<CertificateExceptions *>(QString(), Qt::FindDirectChildrenOnly);
-        return exceptions ? exceptions : new CertificateExceptions(profile);
-    }
-
-    QSet<QString> hosts;
-
-private:
-    using QObject::QObject;
-};
 
 namespace {
 
@@ -142,11 +122,11 @@ QString endWords(QWebEnginePage::RenderProcessTerminationStatus status, int exit
 
 } // namespace
 
-PageTrouble::PageTrouble(QWebEngineView *view)
+PageTrouble::PageTrouble(QWebEngineView *view, StandInPages *standIns, CertificateExceptions *exceptions)
     : QObject(view)
     , m_view(view)
-    , m_pages(StandInPages::of(view->page()->profile()))
-    , m_exceptions(CertificateExceptions::of(view->page()->profile()))
+    , m_pages(standIns)
+    , m_exceptions(exceptions)
 {
     QWebEnginePage *page = view->page();
     connect(page, &QWebEnginePage::navigationRequested, this, &PageTrouble::followNavigation);
@@ -219,7 +199,7 @@ void PageTrouble::followNavigation(QWebEngineNavigationRequest &request)
 void PageTrouble::answerCertificateError(const QWebEngineCertificateError &error)
 {
     QWebEngineCertificateError answer = error;
-    if (error.isOverridable() && m_exceptions->hosts.contains(error.url().host())) {
+    if (error.isOverridable() && m_exceptions->passes(error.url().host())) {
         answer.acceptCertificate();
         return;
     }
@@ -270,7 +250,7 @@ void PageTrouble::carryOut(const QUrl &standIn, const QString &command)
         return;
     }
     if (command == Continue)
-        m_exceptions->hosts.insert(page->address.host());
+        m_exceptions->pass(page->address.host());
     openAddressOf(*page);
 }
 
@@ -295,4 +275,3 @@ QUrl PageTrouble::show(const StandIn &standIn)
     return url;
 }
 
-#include "pagetrouble.moc"

@@ -28,8 +28,9 @@ class PageTrouble : public QObject
 {
     Q_OBJECT
 public:
-    /// Looks after view's page.
-    explicit PageTrouble(QWebEngineView *view);
+    /// Looks after view's page, whose profile keeps standIns and
+    /// exceptions (both must outlive this).
+    PageTrouble(QWebEngineView *view, StandInPages *standIns, CertificateExceptions *exceptions);
 
     /// The address a page at url shows the user: the address a stand-in
     /// stands for, url itself otherwise.

@@ -4,7 +4,6 @@
 
 #include <QRandomGenerator>
 #include <QUrlQuery>
-#include <QWebEngineProfile>
 
 #include <algorithm>
 
@@ -40,12 +39,6 @@ bool StandIn::offers(const QString &command) const
 {
     return std::any_of(actions.cbegin(), actions.cend(),
                        [&command](const Action &action) { return action.command == command; });
-}
-
-StandInPages *StandInPages::of(QWebEngineProfile *profile)
-{
-    auto *pages = profile->findChild<StandInPages *>(QString(), Qt::FindDirectChildrenOnly);
-    return pages ? pages : new StandInPages(profile);
 }
 
 QUrl StandInPages::add(const StandIn &page)

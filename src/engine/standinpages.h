@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QUrl>
-
-class QWebEngineProfile;
 
 /// A page of the program's own shown in place of a page that cannot be
 /// shown: its site's certificate is bad, or its process ended. It stands in
@@ -31,17 +28,14 @@ struct StandIn
     bool offers(const QString &command) const;
 };
 
-/// The stand-in pages of one profile, kept for the run, and their addresses:
+/// The stand-in pages of one profile (WebProfile keeps them), kept for the
+/// run, and their addresses:
 /// brawlscope://www.velmora.example/stand-in?page=ID, with "&do=COMMAND"
 /// for the links of its buttons. IDs are random, so no web page can guess
 /// the address of a stand-in, let alone of its commands.
-class StandInPages : public QObject
+class StandInPages
 {
-    Q_OBJECT
 public:
-    /// The stand-in pages of profile, made on first use.
-    static StandInPages *of(QWebEngineProfile *profile);
-
     /// Keeps page and returns its address.
     QUrl add(const StandIn &page);
     /// The stand-in that url shows (with or without a command); null for
@@ -57,7 +51,5 @@ public:
     static QUrl pageOf(const QUrl &url);
 
 private:
-    using QObject::QObject;
-
     QList<std::pair<QString, StandIn>> m_pages; ///< Oldest first.
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/certificateexceptions.h"
+#include "engine/standinpages.h"
 #include "enginepure/profilelock.h"
 
 #include <QString>
@@ -12,7 +14,9 @@ class QWebEngineProfile;
 /// named, persistent profile that keeps logins, cookies, site storage and the
 /// HTTP cache across sessions. Only one process may open it; a process that
 /// finds it held by another one runs off the record instead, keeping nothing,
-/// so that it neither damages nor blocks the first.
+/// so that it neither damages nor blocks the first. It also keeps what the
+/// profile's views share for the run: the stand-in pages and the
+/// certificate exceptions.
 class WebProfile
 {
 public:
@@ -37,9 +41,16 @@ public:
     /// Held when the profile keeps what pages store; otherwise it is off the
     /// record, and this says why.
     ProfileLock::Outcome claim() const { return m_lock.outcome(); }
+    /// The pages shown in place of the profile's pages that cannot be shown.
+    StandInPages *standIns() { return &m_standIns; }
+    /// The hosts whose certificate errors the user chose to pass.
+    CertificateExceptions *certificateExceptions() { return &m_certificateExceptions; }
 
 private:
-    // Declared first, so the lock is released only after the profile closed.
+    // Declared before the profile, so the lock is released, and the stand-ins
+    // go, only after the profile closed.
     ProfileLock m_lock;
+    StandInPages m_standIns;
+    CertificateExceptions m_certificateExceptions;
     std::unique_ptr<QWebEngineProfile> m_profile;
 };

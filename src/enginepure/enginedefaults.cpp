@@ -35,4 +35,17 @@ QByteArray withoutIdleZygote(const QByteArray &flags)
     return EngineEnvironment::joinedFlags(flags, "--no-unsandboxed-zygote");
 }
 
+QString loggingRules(const QByteArray &environmentRules)
+{
+    // Rules set through QLoggingCategory replace those set before in the
+    // same way, and Qt reads QT_LOGGING_RULES only once, when logging is
+    // first used: a caller that set the variable later (as the engine tests
+    // do) would lose its rules. So the variable's rules join ours, after
+    // them, and win: they can bring the listing back.
+    QString rules = QStringLiteral("qt.webenginecontext.info=false");
+    if (!environmentRules.isEmpty())
+        rules += u'\n' + QString::fromLocal8Bit(environmentRules).replace(u';', u'\n');
+    return rules;
+}
+
 } // namespace EngineDefaults

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 /// The program's own process-wide defaults, gathered here so that each is
 /// seen, explained and switched off in one place. Each is there for a cost
@@ -44,5 +45,9 @@ QByteArray withEngineFlags(const QByteArray &flags);
 /// flags, and when they turn the sandbox off, the switch that keeps the
 /// engine from starting its unsandboxed zygote, which then serves nothing.
 QByteArray withoutIdleZygote(const QByteArray &flags);
+
+/// The logging rules of the defaults: the quiet start-up listing, then
+/// environmentRules (as QT_LOGGING_RULES holds them), which win.
+QString loggingRules(const QByteArray &environmentRules);
 
 } // namespace EngineDefaults

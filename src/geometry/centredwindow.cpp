@@ -13,6 +13,10 @@ namespace {
 constexpr int FrameWaitMs = 1500;
 constexpr int FrameCheckMs = 50;
 
+/// A cascade's step is about a title bar's height, each way.
+constexpr int CascadeStep = 32;
+constexpr int CascadeSteps = 6;
+
 } // namespace
 
 CentredWindow::CentredWindow(QWidget *window, double raise)
@@ -22,6 +26,11 @@ CentredWindow::CentredWindow(QWidget *window, double raise)
 {
     m_frameCheck.setInterval(FrameCheckMs);
     connect(&m_frameCheck, &QTimer::timeout, this, &CentredWindow::checkFrame);
+}
+
+void CentredWindow::cascade(int windowsBefore)
+{
+    m_offset = QPoint(CascadeStep, CascadeStep) * (windowsBefore % CascadeSteps);
 }
 
 QMargins CentredWindow::frame() const

@@ -22,9 +22,11 @@ public:
     /// Centres the window now, by the frame known now. Does nothing while
     /// the window is maximised, full screen or minimised.
     void centre();
-    /// Places the window by offset from the centre from now on, in logical
-    /// pixels.
-    void setOffset(QPoint offset) { m_offset = offset; }
+    /// From now on centres the window as one of a cascade of windows opened
+    /// one after another, windowsBefore of them before it: right of and
+    /// below the one before, so that it hides none of their captions. After
+    /// a few steps the cascade starts again at the centre, still on screen.
+    void cascade(int windowsBefore);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,7 +40,7 @@ private:
 
     QWidget *m_window;
     double m_raise;
-    QPoint m_offset;
+    QPoint m_offset; ///< From the centre, in logical pixels.
     QMargins m_frameUsed;
     bool m_waitingForFrame = false;
     QTimer m_frameCheck;

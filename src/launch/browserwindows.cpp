@@ -1,6 +1,7 @@
 #include "launch/browserwindows.h"
 
 #include "browser/frmbrowser.h"
+#include "geometry/centredwindow.h"
 
 BrowserWindows::BrowserWindows(WindowMaker maker, QObject *parent)
     : QObject(parent)
@@ -41,12 +42,10 @@ QList<frmBrowser *> BrowserWindows::windows() const
 
 frmBrowser *BrowserWindows::show(const std::function<void(frmBrowser *)> &prepare)
 {
-    // A few steps, then the cascade starts again at the centre, on screen.
-    constexpr int CascadeSteps = 6;
     m_windows.removeAll(nullptr);
     frmBrowser *window = m_maker();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->cascade(int(m_windows.size() % CascadeSteps));
+    window->centring()->cascade(int(m_windows.size()));
     // Ctrl+N: a new window on the home page.
     connect(window, &frmBrowser::newWindowRequested, this, [this] { open({}); });
     prepare(window);

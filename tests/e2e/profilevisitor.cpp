@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     QObject::connect(profile.profile()->cookieStore(), &QWebEngineCookieStore::cookieAdded, &app,
                      [&stored](const QNetworkCookie &cookie) { stored.insert(QString::fromUtf8(cookie.name())); });
     {
-        EngineWebView view(profile.profile(), signIn >= 0 ? &dialogs : nullptr);
+        EngineWebView view(&profile, signIn >= 0 ? &dialogs : nullptr);
         view.resize(400, 300);
         view.show();
         if (!loadBy(&view, [&view, &arguments] { view.navigate(arguments.at(0)); })) {

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <memory>
@@ -84,9 +83,8 @@ void tst_MakerSite::initTestCase()
     // Installing twice (the window and a second view may both ask) must not
     // complain or replace anything.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QWebEngineProfile *profile = m_view->engineView()->page()->profile();
-    MakerSite::install(profile, &engineTestShell());
-    MakerSite::install(profile, &engineTestShell());
+    MakerSite::install(engineTestProfile(), &engineTestShell());
+    MakerSite::install(engineTestProfile(), &engineTestShell());
 }
 
 void tst_MakerSite::cleanupTestCase()

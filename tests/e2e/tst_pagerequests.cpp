@@ -152,7 +152,7 @@ void tst_PageRequests::initTestCase()
     QVERIFY(m_pages.listen());
     m_pages.setPage(QStringLiteral("/ringside.html"), ButtonsPage);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.test.Brawlscope"));
-    DesktopNotifications::install(engineTestProfile());
+    DesktopNotifications::install(engineTestProfile()->profile());
     QDBusConnection desktop = QDBusConnection::connectToBus(privateBus().address(), QStringLiteral("desktop"));
     QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
     QVERIFY(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_desktop,

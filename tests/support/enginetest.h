@@ -80,16 +80,16 @@ inline std::unique_ptr<WebProfile> &profile()
 /// The profile the engine tests' views show their pages in: persistent, as
 /// the program's own, with the bundled pages, in a folder of the test's own
 /// (not the user's folders, which the program's own profile opens).
-inline QWebEngineProfile *engineTestProfile()
+inline WebProfile *engineTestProfile()
 {
     std::unique_ptr<WebProfile> &profile = EngineTest::profile();
     if (!profile) {
         static QTemporaryDir folder;
         profile = std::make_unique<WebProfile>(
             WebProfile::Folders{folder.filePath(QStringLiteral("storage")), folder.filePath(QStringLiteral("cache"))});
-        MakerSite::install(profile->profile(), &engineTestShell());
+        MakerSite::install(profile.get(), &engineTestShell());
     }
-    return profile->profile();
+    return profile.get();
 }
 
 /// Sets the engine up as the program does, before the application object

@@ -1,6 +1,7 @@
 #include "enginepure/enginedefaults.h"
 #include "enginepure/engineflags.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 class tst_EngineEnvironment : public QObject
@@ -22,6 +23,8 @@ private slots:
     void takeEngineArguments();
     void gatheredFlagsHaveDefaultsUnlessTurnedOff_data();
     void gatheredFlagsHaveDefaultsUnlessTurnedOff();
+    void loggingRulesKeepTheEnvironments_data();
+    void loggingRulesKeepTheEnvironments();
 };
 
 void tst_EngineEnvironment::softwareSceneWithoutGpu_data()
@@ -190,6 +193,32 @@ void tst_EngineEnvironment::gatheredFlagsHaveDefaultsUnlessTurnedOff()
     QCOMPARE(EngineEnvironment::gatheredFlags("--proxy-server=http://127.0.0.1:1", "--js-flags=--expose-gc",
                                               EngineDefaults::enabled(offValue), root),
              expected);
+}
+
+void tst_EngineEnvironment::loggingRulesKeepTheEnvironments_data()
+{
+    QTest::addColumn<QByteArray>("environment"); // QT_LOGGING_RULES
+    QTest::addColumn<bool>("listing");           // the engine's start-up listing
+    QTest::addColumn<bool>("pageWarnings");      // the pages' console warnings
+    QTest::newRow("none") << QByteArray() << false << true;
+    // Regression: the defaults replaced the rules of the engine tests, whose
+    // pages then filled the logs with their console warnings.
+    QTest::newRow("kept") << QByteArray("js.warning=false") << false << false;
+    QTest::newRow("the environment's win")
+        << QByteArray("js.warning=false;qt.webenginecontext.info=true") << true << false;
+}
+
+void tst_EngineEnvironment::loggingRulesKeepTheEnvironments()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, listing);
+    QFETCH(bool, pageWarnings);
+    const QLoggingCategory engineContext("qt.webenginecontext");
+    const QLoggingCategory pages("js");
+    QLoggingCategory::setFilterRules(EngineDefaults::loggingRules(environment));
+    const auto cleanup = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QCOMPARE(engineContext.isInfoEnabled(), listing);
+    QCOMPARE(pages.isWarningEnabled(), pageWarnings);
 }
 
 QTEST_GUILESS_MAIN(tst_EngineEnvironment)

@@ -269,15 +269,19 @@ void tst_AddressSearch::endOfTheEditLetsPageEventsWriteAgain_data()
 {
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("shownAtTheEnd");
-    QTest::newRow("surfing") << "surf" << PageTwo;
-    QTest::newRow("Escape brings back the page's address") << "escape" << PageOne;
-    QTest::newRow("leaving the box") << "leave" << PageTwo;
+    QTest::addColumn<bool>("editEnds");
+    QTest::newRow("surfing") << "surf" << PageTwo << true;
+    QTest::newRow("Escape brings back the page's address") << "escape" << PageOne << true;
+    QTest::newRow("leaving the box") << "leave" << PageTwo << true;
+    // The user looks something up in another window and comes back to type on.
+    QTest::newRow("another window takes the focus a while") << "other window" << PageTwo << false;
 }
 
 void tst_AddressSearch::endOfTheEditLetsPageEventsWriteAgain()
 {
     QFETCH(QString, end);
     QFETCH(QString, shownAtTheEnd);
+    QFETCH(bool, editEnds);
     HandlerFixture fixture;
     const BrowserControls &c = fixture.controls();
     fixture.view->url = PageOne;
@@ -285,20 +289,26 @@ void tst_AddressSearch::endOfTheEditLetsPageEventsWriteAgain()
     QTRY_VERIFY(c.Combo1->hasFocus());
     QTest::keyClicks(c.Combo1, PageTwo);
 
-    if (end == QLatin1String("surf"))
+    QWidget otherWindow;
+    if (end == QLatin1String("surf")) {
         c.Command2->click();
-    else if (end == QLatin1String("escape"))
+    } else if (end == QLatin1String("escape")) {
         QTest::keyClick(c.Combo1, Qt::Key_Escape);
-    else
+    } else if (end == QLatin1String("leave")) {
         c.Text1->setFocus();
-    QTRY_VERIFY(c.Combo1->hasFocus() == (end != QLatin1String("leave")));
+    } else {
+        otherWindow.show();
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    }
+    QTRY_VERIFY(c.Combo1->hasFocus() == (end == QLatin1String("surf") || end == QLatin1String("escape")));
     QCOMPARE(c.Combo1->currentText(), shownAtTheEnd);
 
     const QString next = QStringLiteral("http://127.0.0.1:8000/t/3");
     fixture.view->url = next;
     emit fixture.view->documentComplete(next);
-    QCOMPARE(c.Combo1->currentText(), next);
-    QCOMPARE(c.Combo1->lineEdit()->cursorPosition(), 0);
+    QCOMPARE(c.Combo1->currentText(), editEnds ? next : PageTwo);
+    QCOMPARE(c.Combo1->lineEdit()->cursorPosition(), editEnds ? 0 : PageTwo.size());
 }
 
 void tst_AddressSearch::enterGoesToTheDefaultButton_data()

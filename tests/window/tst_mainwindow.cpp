@@ -239,14 +239,13 @@ void tst_MainWindow::screenReaderHearsWhatIsShown()
     fixture.choose(QStringLiteral("mnulycos"));
     fixture.dialogs.inputAnswers.enqueue(QStringLiteral("http://www.ufc.tv"));
     fixture.choose(QStringLiteral("mnu3"));
-    fixture.window->Timer3_Timer();
+    QTRY_VERIFY(!c.panel(3)->text().isEmpty()); // the clock's first tick
 
     QCOMPARE(says(fixture.window.get()).constFirst(), QStringLiteral("Brawlscope - Sherdog"));
     QCOMPARE(says(c.Label1), (QStringList{"Search Lycos:", "The search engine in use"}));
     QCOMPARE(says(c.panel(1)), (QStringList{"Getting Page...", "Load state"}));
     QCOMPARE(says(c.panel(2)), (QStringList{"http://www.sherdog.com/", "Status text"}));
     QCOMPARE(says(c.panel(3)), (QStringList{c.panel(3)->text(), "Clock"}));
-    QVERIFY(!c.panel(3)->text().isEmpty());
     QCOMPARE(says(button3), (QStringList{"Favourite button 3", "http://www.ufc.tv"}));
 }
 
