@@ -1,14 +1,20 @@
 // Micro-benchmarks of the calls the browser makes on every user action:
-// reading and writing one setting, and turning a keyword into a search address.
+// reading and writing one setting, turning a keyword into a search address,
+// recording a visit, searching the history and writing the session.
 
+#include "history/historystore.h"
+#include "history/sessionfile.h"
 #include "search/enginecatalogue.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settingskeys.h"
 
+#include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace SK = SettingsKeys;
@@ -135,6 +141,154 @@ void findAndBuildSearchUrl(benchmark::State &state)
 }
 BENCHMARK(findAndBuildSearchUrl);
 
+// A history of a season's browsing: 100,000 visits of 25,000 pages over a
+// year, with titles and addresses made of fight words.
+class FilledHistory
+{
+public:
+    static constexpr int Visits = 100'000;
+    static constexpr int Pages = 25'000;
+
+    FilledHistory()
+        : m_store(std::make_unique<HistoryStore>(m_folder.filePath(QStringLiteral("history.sqlite"))))
+    {
+        static const QStringList words = {
+            QStringLiteral("rear"),    QStringLiteral("naked"),   QStringLiteral("choke"),
+            QStringLiteral("armbar"),  QStringLiteral("knockout"), QStringLiteral("title"),
+            QStringLiteral("fight"),   QStringLiteral("night"),    QStringLiteral("results"),
+            QStringLiteral("weigh"),   QStringLiteral("ins"),      QStringLiteral("preview"),
+            QStringLiteral("interview"), QStringLiteral("champion"), QStringLiteral("lightweight"),
+            QStringLiteral("welterweight"), QStringLiteral("heavyweight"), QStringLiteral("judo"),
+            QStringLiteral("wrestling"), QStringLiteral("jiu"),    QStringLiteral("jitsu"),
+            QStringLiteral("octagon"), QStringLiteral("cage"),     QStringLiteral("decision"),
+            QStringLiteral("split"),   QStringLiteral("submission"), QStringLiteral("rankings"),
+            QStringLiteral("contender"), QStringLiteral("camp"),   QStringLiteral("injury"),
+        };
+        static const QStringList sites = {
+            QStringLiteral("www.sherdog.com/news/articles/"), QStringLiteral("www.ufc.com/news/"),
+            QStringLiteral("www.mmaweekly.com/"), QStringLiteral("forums.sherdog.com/threads/"),
+            QStringLiteral("www.tapology.com/fightcenter/events/"), QStringLiteral("www.bloodyelbow.com/"),
+        };
+        QRandomGenerator random(22);
+        QList<std::pair<QUrl, QString>> pages;
+        for (int page = 0; page < Pages; ++page) {
+            QStringList title;
+            for (int n = 3 + random.bounded(4); n > 0; --n)
+                title.append(words.at(random.bounded(words.size())));
+            const QString slug = title.join(u'-') + u'-' + QString::number(page);
+            title.first()[0] = title.first().at(0).toUpper();
+            pages.append({QUrl(QStringLiteral("https://") + sites.at(random.bounded(sites.size())) + slug),
+                          title.join(u' ')});
+        }
+        const QDateTime start = QDateTime::currentDateTime().addDays(-365);
+        for (int visit = 0; visit < Visits; ++visit) {
+            const auto &[url, title] = pages.at(random.bounded(Pages));
+            m_store->recordVisit(url, title, start.addSecs(qint64(visit) * 315));
+        }
+        m_store->flush();
+    }
+
+    HistoryStore &store() { return *m_store; }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<HistoryStore> m_store;
+};
+
+FilledHistory &filledHistory()
+{
+    static FilledHistory filled;
+    return filled;
+}
+
+// What a navigation costs the UI thread: handing the visit to the store's
+// thread. Each visit is written before the next is timed, as navigations
+// come seconds apart.
+void recordVisit(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    HistoryStore store(folder.filePath(QStringLiteral("history.sqlite")));
+    const QString title = QStringLiteral("UFC 300: Pereira vs. Hill results");
+    const QDateTime time = QDateTime::currentDateTime();
+    int page = 0;
+    for (auto _ : state) {
+        const QUrl url(QStringLiteral("https://www.ufc.com/event/ufc-300?page=") + QString::number(++page % 500));
+        const auto start = std::chrono::steady_clock::now();
+        store.recordVisit(url, title, time);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        store.flush();
+    }
+}
+BENCHMARK(recordVisit)->UseManualTime();
+
+// The same visit until it is written: the store's thread's work, for a
+// single visit in its own transaction, and the round trip of flush().
+void recordVisitWritten(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    HistoryStore store(folder.filePath(QStringLiteral("history.sqlite")));
+    const QString title = QStringLiteral("UFC 300: Pereira vs. Hill results");
+    const QDateTime time = QDateTime::currentDateTime();
+    int page = 0;
+    for (auto _ : state) {
+        store.recordVisit(QUrl(QStringLiteral("https://www.ufc.com/event/ufc-300?page=") + QString::number(++page % 500)),
+                          title, time);
+        store.flush();
+    }
+}
+BENCHMARK(recordVisitWritten);
+
+// One keystroke in the history page's search field: the first 100 visits
+// that match, from the caller's thread.
+void searchHistory(benchmark::State &state, const QString &words)
+{
+    HistoryStore &store = filledHistory().store();
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = store.search(words, 0, 100).size();
+    state.counters["found"] = double(found);
+}
+BENCHMARK_CAPTURE(searchHistory, common_word, QStringLiteral("choke"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, three_words, QStringLiteral("rear naked choke"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, word_and_number, QStringLiteral("armbar 1234"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, no_match, QStringLiteral("flying knee"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, two_letters, QStringLiteral("ji"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, two_letters_no_match, QStringLiteral("qx"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, first_page, QString())->Unit(benchmark::kMillisecond);
+
+// Writing the session of ten windows, each with a back and forward list of
+// the size the engine writes for a dozen pages.
+void writeSession(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const SessionFile file(folder.filePath(QStringLiteral("session")));
+    QRandomGenerator random(10);
+    Session session;
+    for (int window = 0; window < 10; ++window) {
+        QByteArray history(6 * 1024, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(history.data()), history.size() / sizeof(quint32));
+        session.append({QRect(40 * window, 30 * window, 1144, 850), window == 0, false, history,
+                        QUrl(QStringLiteral("https://www.sherdog.com/news/articles/%1").arg(window))});
+    }
+    for (auto _ : state) {
+        if (!file.write(session))
+            state.SkipWithError("the session was not written");
+    }
+}
+BENCHMARK(writeSession)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// The history's thread posts to the caller's thread: that needs an
+// application object.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -21,7 +21,7 @@ const QList<QStringList> SchemaSteps = {
         QStringLiteral("CREATE TABLE visits(id INTEGER PRIMARY KEY, url_id INTEGER NOT NULL, "
                        "time INTEGER NOT NULL)"),
         QStringLiteral("CREATE INDEX visits_by_time ON visits(time)"),
-        QStringLiteral("CREATE INDEX visits_by_url ON visits(url_id)"),
+        QStringLiteral("CREATE INDEX visits_by_url ON visits(url_id, time)"),
         QStringLiteral("CREATE VIRTUAL TABLE urls_search USING fts5(text, tokenize = 'trigram case_sensitive 1')"),
     },
 };
@@ -49,6 +49,13 @@ HistoryDatabase::Trouble troubleOf(const QSqlError &error)
 // The trigram index finds pieces of three characters or more; shorter
 // words are looked for in the text itself.
 constexpr qsizetype TrigramLength = 3;
+
+// Up to this many matching addresses, a search fetches their visits through
+// the index and sorts them; beyond it, it walks all visits newest first
+// until it has enough. On 100,000 visits of 25,000 addresses: 43 matching
+// addresses take 1.2 ms the first way and 14 ms the second, 3,569 take 5.6
+// and 1.5 ms.
+constexpr int FewAddresses = 1000;
 
 QString searchText(const QUrl &url, const QString &title)
 {
@@ -93,7 +100,8 @@ bool HistoryDatabase::open()
     // it; a power cut can lose the last visits but never damages the file.
     // Secure delete overwrites what forgetting frees.
     return exec(QStringLiteral("PRAGMA journal_mode = WAL")) && exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
-        && exec(QStringLiteral("PRAGMA secure_delete = ON")) && createOrCheckSchema();
+        && exec(QStringLiteral("PRAGMA secure_delete = ON")) && exec(QStringLiteral("PRAGMA temp_store = MEMORY"))
+        && createOrCheckSchema() && exec(QStringLiteral("CREATE TEMP TABLE matches(id INTEGER PRIMARY KEY)"));
 }
 
 void HistoryDatabase::close()
@@ -233,34 +241,21 @@ bool HistoryDatabase::scrub()
 
 QList<HistoryVisit> HistoryDatabase::visits(const QString &words, int offset, int count)
 {
-    QStringList indexed;
-    QStringList conditions;
-    QVariantList values;
-    for (const QString &word : words.toCaseFolded().simplified().split(u' ', Qt::SkipEmptyParts)) {
-        if (word.toUcs4().size() >= TrigramLength) {
-            indexed.append(ftsPhrase(word));
-        } else {
-            conditions.append(QStringLiteral("instr(text, ?) > 0"));
-            values.append(word);
-        }
-    }
-    if (!indexed.isEmpty()) {
-        // Phrases side by side must all match.
-        conditions.prepend(QStringLiteral("urls_search MATCH ?"));
-        values.prepend(indexed.join(u' '));
-    }
-    const QString filter = conditions.isEmpty()
-        ? QString()
-        : QStringLiteral("WHERE v.url_id IN (SELECT rowid FROM urls_search WHERE ")
-            + conditions.join(QLatin1StringView(" AND ")) + QStringLiteral(") ");
-    values << count << offset;
-
     QList<HistoryVisit> found;
+    const std::optional<int> matching = collectMatches(words);
+    if (m_trouble != Trouble::None)
+        return found;
+    QString filter;
+    if (matching) {
+        // A "+" keeps SQLite from looking the visits up by address.
+        filter = *matching <= FewAddresses ? QStringLiteral("WHERE v.url_id IN temp.matches ")
+                                          : QStringLiteral("WHERE +v.url_id IN temp.matches ");
+    }
     QSqlQuery query(m_db);
     if (!run(query,
              QStringLiteral("SELECT v.id, v.time, u.url, u.title FROM visits v JOIN urls u ON u.id = v.url_id ")
                  + filter + QStringLiteral("ORDER BY v.time DESC, v.id DESC LIMIT ? OFFSET ?"),
-             values))
+             {count, offset}))
         return found;
     while (query.next()) {
         found.append({query.value(0).toLongLong(), QUrl::fromEncoded(query.value(2).toString().toUtf8()),
@@ -269,6 +264,36 @@ QList<HistoryVisit> HistoryDatabase::visits(const QString &words, int offset, in
     if (query.lastError().isValid())
         fail(troubleOf(query.lastError()), query.lastError().text());
     return found;
+}
+
+std::optional<int> HistoryDatabase::collectMatches(const QString &words)
+{
+    QStringList phrases;
+    QStringList conditions;
+    QVariantList values;
+    for (const QString &word : words.toCaseFolded().simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (word.toUcs4().size() >= TrigramLength) {
+            phrases.append(ftsPhrase(word));
+        } else {
+            conditions.append(QStringLiteral("instr(text, ?) > 0"));
+            values.append(word);
+        }
+    }
+    if (phrases.isEmpty() && conditions.isEmpty())
+        return std::nullopt;
+    if (!phrases.isEmpty()) {
+        // Phrases side by side must all match.
+        conditions.prepend(QStringLiteral("urls_search MATCH ?"));
+        values.prepend(phrases.join(u' '));
+    }
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("DELETE FROM temp.matches"))
+        || !run(query,
+                QStringLiteral("INSERT INTO temp.matches SELECT rowid FROM urls_search WHERE ")
+                    + conditions.join(QLatin1StringView(" AND ")),
+                values))
+        return 0;
+    return query.numRowsAffected();
 }
 
 bool HistoryDatabase::exec(const QString &statement)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class QSqlQuery;
 
 /// The history's SQLite file on one connection, used by one thread only:
@@ -61,6 +63,9 @@ private:
     bool exec(const QString &statement);
     bool fail(Trouble trouble, const QString &text);
     bool createOrCheckSchema();
+    /// Puts the addresses whose text holds every word into temp.matches and
+    /// returns how many there are; nothing when words has none.
+    std::optional<int> collectMatches(const QString &words);
     bool setSearchText(qint64 urlId, const QUrl &url, const QString &title, bool isNew);
     /// Brings the count and last visit of the addresses that meet condition
     /// (one "?" for value) in line with their visits, and forgets those left

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -88,6 +89,8 @@ private slots:
     void aTitleChangeRenamesEveryVisitOfTheAddress();
     void search_data();
     void search();
+    void searchAgreesWithReadingEveryVisit_data();
+    void searchAgreesWithReadingEveryVisit();
     void removingAVisitKeepsTheAddressWhileOtherVisitsRemain();
     void clearSince_data();
     void clearSince();
@@ -209,6 +212,39 @@ void tst_HistoryStore::search()
         expected.append(pages.at(page).first);
     QCOMPARE(urlsOf(store->search(words, 0, 100)), expected);
     QCOMPARE(store->status(), Status::On);
+}
+
+void tst_HistoryStore::searchAgreesWithReadingEveryVisit_data()
+{
+    QTest::addColumn<QString>("words");
+    // A search takes another way through the visits when many addresses match.
+    QTest::newRow("every address") << QStringLiteral("page");
+    QTest::newRow("every address, a short word") << QStringLiteral("pa");
+    QTest::newRow("a few addresses") << QStringLiteral("page10");
+    QTest::newRow("short and long words") << QStringLiteral("e1 .example");
+}
+
+void tst_HistoryStore::searchAgreesWithReadingEveryVisit()
+{
+    QFETCH(QString, words);
+
+    constexpr int Pages = 1100;
+    auto store = openStore();
+    for (int visit = 0; visit < 2 * Pages; ++visit) {
+        const int page = (visit * 7) % Pages;
+        store->recordVisit(QUrl(QStringLiteral("http://page%1.example/").arg(page)),
+                           QStringLiteral("Page %1").arg(page), Base.addSecs(visit));
+    }
+    QList<HistoryVisit> expected;
+    for (const HistoryVisit &visit : store->visits(0, 2 * Pages)) {
+        const QString text = visit.title.toCaseFolded() + u'\n' + visit.url.toDisplayString().toCaseFolded();
+        const QStringList wordList = words.split(u' ');
+        if (std::all_of(wordList.cbegin(), wordList.cend(), [&](const QString &word) { return text.contains(word); }))
+            expected.append(visit);
+    }
+    QVERIFY(expected.size() > 20);
+    QCOMPARE(store->search(words, 0, 2 * Pages), expected);
+    QCOMPARE(store->search(words, 7, 13), expected.mid(7, 13));
 }
 
 void tst_HistoryStore::removingAVisitKeepsTheAddressWhileOtherVisitsRemain()
