@@ -257,12 +257,10 @@ BENCHMARK_CAPTURE(searchHistory, two_letters, QStringLiteral("ji"))->Unit(benchm
 BENCHMARK_CAPTURE(searchHistory, two_letters_no_match, QStringLiteral("qx"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchHistory, first_page, QString())->Unit(benchmark::kMillisecond);
 
-// Writing the session of ten windows, each with a back and forward list of
-// the size the engine writes for a dozen pages.
-void writeSession(benchmark::State &state)
+// The session of ten windows, each with a back and forward list of the
+// size the engine writes for a dozen pages.
+Session tenWindows()
 {
-    QTemporaryDir folder;
-    const SessionFile file(folder.filePath(QStringLiteral("session")));
     QRandomGenerator random(10);
     Session session;
     for (int window = 0; window < 10; ++window) {
@@ -271,6 +269,25 @@ void writeSession(benchmark::State &state)
         session.append({QRect(40 * window, 30 * window, 1144, 850), window == 0, false, history,
                         QUrl(QStringLiteral("https://www.sherdog.com/news/articles/%1").arg(window))});
     }
+    return session;
+}
+
+// What a session write costs the UI thread: its bytes, made from the
+// snapshot. The writer's own thread then writes them.
+void encodeSession(benchmark::State &state)
+{
+    const Session session = tenWindows();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SessionFile::encode(session));
+}
+BENCHMARK(encodeSession)->Unit(benchmark::kMicrosecond);
+
+// The whole write, synced to disk, as the writer's thread does it.
+void writeSession(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const SessionFile file(folder.filePath(QStringLiteral("session")));
+    const Session session = tenWindows();
     for (auto _ : state) {
         if (!file.write(session))
             state.SkipWithError("the session was not written");

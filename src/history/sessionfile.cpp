@@ -85,19 +85,23 @@ SessionFile::ReadResult SessionFile::read() const
     return result;
 }
 
-bool SessionFile::write(const Session &session) const
+QByteArray SessionFile::encode(const Session &session)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << Magic << FormatVersion << quint32(session.size());
+    for (const SessionWindow &window : session)
+        out << window;
+    return bytes;
+}
+
+bool SessionFile::writeEncoded(const QByteArray &bytes) const
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly)) {
-        QDataStream out(&file);
-        out.setVersion(StreamVersion);
-        out << Magic << FormatVersion << quint32(session.size());
-        for (const SessionWindow &window : session)
-            out << window;
-        if (out.status() == QDataStream::Ok && file.commit())
-            return true;
-    }
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
     qCWarning(lcHistory, "the session file %s was not written: %s", qUtf8Printable(m_filePath),
               qUtf8Printable(file.errorString()));
     return false;

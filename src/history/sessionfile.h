@@ -33,7 +33,12 @@ public:
     ReadResult read() const;
     /// Replaces the file with session; false, with the file as it was, when
     /// it cannot be written.
-    bool write(const Session &session) const;
+    bool write(const Session &session) const { return writeEncoded(encode(session)); }
+    /// The file's bytes for session: what write() writes, made apart from
+    /// the writing so that another thread can do that.
+    static QByteArray encode(const Session &session);
+    /// Replaces the file with bytes made by encode().
+    bool writeEncoded(const QByteArray &bytes) const;
     /// Forgets the session; true when no file is left.
     bool remove() const;
 

@@ -212,6 +212,8 @@ void tst_SessionFile::writerReportsTheFirstFailure()
         writer.sessionChanged();
         QVERIFY(!writer.flush());
     }
+    QTRY_COMPARE(failed.count(), 1);
+    QTest::qWait(20);
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.first().first().toString().contains(QDir::toNativeSeparators(sessionPath())));
 }
