@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Each entry brings the schema from the version before it to its own
@@ -60,6 +62,25 @@ constexpr int FewAddresses = 1000;
 QString searchText(const QUrl &url, const QString &title)
 {
     return title.toCaseFolded() + u'\n' + url.toDisplayString().toCaseFolded();
+}
+
+// The words that decide a search, case-folded: a word found inside another
+// adds nothing, and the longest ones narrow it down most. SQLite and its
+// full-text index refuse conditions nested deeper than a few hundred, so a
+// pasted paragraph is searched by its longest words.
+constexpr qsizetype MostWords = 32;
+
+QStringList searchWords(const QString &text)
+{
+    QStringList words = text.toCaseFolded().simplified().split(u' ', Qt::SkipEmptyParts);
+    std::stable_sort(words.begin(), words.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QStringList decisive;
+    for (const QString &word : std::as_const(words)) {
+        if (std::none_of(decisive.cbegin(), decisive.cend(), [&](const QString &kept) { return kept.contains(word); }))
+            decisive.append(word);
+    }
+    return decisive.mid(0, MostWords);
 }
 
 QString ftsPhrase(QString word)
@@ -271,7 +292,7 @@ std::optional<int> HistoryDatabase::collectMatches(const QString &words)
     QStringList phrases;
     QStringList conditions;
     QVariantList values;
-    for (const QString &word : words.toCaseFolded().simplified().split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &word : searchWords(words)) {
         if (word.toUcs4().size() >= TrigramLength) {
             phrases.append(ftsPhrase(word));
         } else {

@@ -38,6 +38,8 @@ QString HistoryStore::defaultFilePath()
 
 void HistoryStore::recordVisit(const QUrl &url, const QString &title, const QDateTime &time)
 {
+    if (url.isEmpty() || !time.isValid())
+        return;
     write([url, title, time = time.toMSecsSinceEpoch()](HistoryDatabase &database) {
         return database.recordVisit(url, title, time);
     });
@@ -55,15 +57,21 @@ void HistoryStore::removeVisit(qint64 visitId)
 
 void HistoryStore::clearSince(const QDateTime &since)
 {
-    write([this, since = since.toMSecsSinceEpoch()](HistoryDatabase &database) {
-        m_scrubAfterCommit = true;
-        return database.clearSince(since);
-    });
+    if (since.isValid())
+        clearFrom(since.toMSecsSinceEpoch());
 }
 
 void HistoryStore::clearAll()
 {
-    clearSince(QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min()));
+    clearFrom(std::numeric_limits<qint64>::min());
+}
+
+void HistoryStore::clearFrom(qint64 since)
+{
+    write([this, since](HistoryDatabase &database) {
+        m_scrubAfterCommit = true;
+        return database.clearSince(since);
+    });
 }
 
 QList<HistoryVisit> HistoryStore::visits(int offset, int count)
@@ -112,15 +120,20 @@ Result HistoryStore::read(std::function<Result(HistoryDatabase &)> work)
     Result result{};
     if (m_status == Status::Off)
         return result;
+    bool off = false;
     QMetaObject::invokeMethod(
         m_worker,
         [&] {
-            if (!m_database)
-                return;
-            result = work(*m_database);
-            checked(m_database->trouble() == HistoryDatabase::Trouble::None);
+            if (m_database) {
+                result = work(*m_database);
+                checked(m_database->trouble() == HistoryDatabase::Trouble::None);
+            }
+            off = !m_database;
         },
         Qt::BlockingQueuedConnection);
+    // The caller may ask at once why it got nothing; turnedOff() follows.
+    if (off)
+        m_status = Status::Off;
     return result;
 }
 

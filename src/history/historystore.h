@@ -38,12 +38,14 @@ public:
     Status status() const { return m_status; }
 
     /// Records a visit of url at time; an empty title keeps the one known.
+    /// An empty address or an invalid time is not recorded.
     void recordVisit(const QUrl &url, const QString &title, const QDateTime &time);
     /// Gives url's visits the title its page now shows.
     void updateTitle(const QUrl &url, const QString &title);
     /// Forgets one visit; an address left without visits is forgotten too.
     void removeVisit(qint64 visitId);
     /// Forgets every visit at or after since: the last hour, the last day.
+    /// An invalid time forgets nothing.
     void clearSince(const QDateTime &since);
     /// Forgets every visit.
     void clearAll();
@@ -51,7 +53,8 @@ public:
     /// count visits, newest first, after skipping offset of them.
     QList<HistoryVisit> visits(int offset, int count);
     /// Like visits(), only those whose title or address holds every word of
-    /// words, case-insensitive, anywhere.
+    /// words, case-insensitive, anywhere. Of more than 32 words, the 32
+    /// longest decide.
     QList<HistoryVisit> search(const QString &words, int offset, int count);
 
     /// Returns once everything recorded so far is written.
@@ -66,6 +69,7 @@ private:
     /// Runs work on the store's thread after the calls made before it, in a
     /// transaction that ends once the calls queued so far have run.
     void write(std::function<bool(HistoryDatabase &)> work);
+    void clearFrom(qint64 since);
     /// Runs work on the store's thread and waits for it.
     template<typename Result>
     Result read(std::function<Result(HistoryDatabase &)> work);

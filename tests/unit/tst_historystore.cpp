@@ -189,6 +189,14 @@ void tst_HistoryStore::search_data()
     QTest::newRow("a bracket is text") << QStringLiteral("NEAR(choke") << QList<int>{};
     QTest::newRow("an untitled page by its address") << QStringLiteral("judo-flips") << QList<int>{4};
     QTest::newRow("no words") << QStringLiteral(" \t ") << QList<int>{4, 3, 2, 1, 0};
+    QTest::newRow("words inside other words") << QStringLiteral("e ch choke ak naked") << QList<int>{0};
+    QString paragraph;
+    for (int n = 0; n < 400; ++n)
+        paragraph += QStringLiteral("Rear naked choke tutorial ");
+    QTest::newRow("a pasted paragraph") << paragraph << QList<int>{0};
+    for (int n = 0; n < 1500; ++n)
+        paragraph += QChar(0x4e00 + n) + QStringLiteral(" x") + QString::number(n) + u' ';
+    QTest::newRow("thousands of different words") << paragraph << QList<int>{};
 }
 
 void tst_HistoryStore::search()
@@ -359,7 +367,7 @@ void tst_HistoryStore::damagedFileIsKeptAsideAndHistoryTurnsOff()
     QSignalSpy turnedOff(&store, &HistoryStore::turnedOff);
     // A damaged page shows only when it is read.
     QVERIFY(store.visits(0, 10).isEmpty());
-    QTRY_COMPARE(store.status(), Status::Off);
+    QCOMPARE(store.status(), Status::Off);
     store.recordVisit(QUrl(QStringLiteral("http://after.example/")), QString(), Base);
     QVERIFY(store.search(QStringLiteral("after"), 0, 10).isEmpty());
     store.flush();
@@ -369,7 +377,7 @@ void tst_HistoryStore::damagedFileIsKeptAsideAndHistoryTurnsOff()
     QCOMPARE(readFile(m_dir->filePath(kept.first())), damaged);
     QVERIFY(!QFile::exists(databasePath()));
     QVERIFY(!QFile::exists(databasePath() + QStringLiteral("-wal")));
-    QCOMPARE(turnedOff.count(), 1);
+    QTRY_COMPARE(turnedOff.count(), 1);
     QVERIFY(turnedOff.first().first().toString().contains(QDir::toNativeSeparators(m_dir->filePath(kept.first()))));
 
     // The next run starts a new file.
