@@ -1,13 +1,11 @@
 #include "history/runningmarker.h"
 
-#include "history/historylog.h"
+#include "history/wholefile.h"
 #include "settings/settingskeys.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 RunningMarker::RunningMarker(const QString &filePath)
@@ -28,16 +26,9 @@ bool RunningMarker::isSet() const
 
 bool RunningMarker::set() const
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    // Through QSaveFile, which syncs: a marker lost in a power cut would
-    // hide the very crash it is there to tell.
-    QSaveFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n') >= 0 && file.commit())
-        return true;
-    qCWarning(lcHistory, "the running marker %s was not set: %s", qUtf8Printable(m_filePath),
-              qUtf8Printable(file.errorString()));
-    return false;
+    // Synced: a marker lost in a power cut would hide the very crash it is
+    // there to tell.
+    return writeWholeFile(m_filePath, QByteArray::number(QCoreApplication::applicationPid()) + '\n');
 }
 
 bool RunningMarker::clear() const

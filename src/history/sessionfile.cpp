@@ -2,13 +2,12 @@
 
 #include "damagedfile/damagedfile.h"
 #include "history/historylog.h"
+#include "history/wholefile.h"
 #include "settings/settingskeys.h"
 
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -98,13 +97,7 @@ QByteArray SessionFile::encode(const Session &session)
 
 bool SessionFile::writeEncoded(const QByteArray &bytes) const
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    qCWarning(lcHistory, "the session file %s was not written: %s", qUtf8Printable(m_filePath),
-              qUtf8Printable(file.errorString()));
-    return false;
+    return writeWholeFile(m_filePath, bytes);
 }
 
 bool SessionFile::remove() const

@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "history/historystore.h"
 
 #include <QDir>
@@ -17,18 +18,6 @@ namespace {
 using Status = HistoryStore::Status;
 
 const QDateTime Base(QDate(2026, 3, 1), QTime(12, 0));
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QList<QUrl> urlsOf(const QList<HistoryVisit> &visits)
 {

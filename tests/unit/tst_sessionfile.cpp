@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "history/runningmarker.h"
 #include "history/sessionfile.h"
 #include "history/sessionwriter.h"
@@ -16,18 +17,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using ReadStatus = SessionFile::ReadStatus;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray everyByte()
 {
