@@ -212,10 +212,11 @@ void recordVisit(benchmark::State &state, bool untilWritten)
     }
 }
 BENCHMARK_CAPTURE(recordVisit, ui_thread, false)->UseManualTime();
-BENCHMARK_CAPTURE(recordVisit, until_written, true)->UseManualTime();
+BENCHMARK_CAPTURE(recordVisit, until_written, true)->UseManualTime()->MeasureProcessCPUTime();
 
 // One keystroke in the history page's search field: the first 100 visits
-// that match, from the caller's thread.
+// that match, from the caller's thread. The CPU time is the process's, so
+// that it counts the store's thread, where the search runs.
 void searchHistory(benchmark::State &state, const QString &words)
 {
     HistoryStore &store = filledHistory();
@@ -224,13 +225,13 @@ void searchHistory(benchmark::State &state, const QString &words)
         found = store.search(words, 0, 100).size();
     state.counters["found"] = double(found);
 }
-BENCHMARK_CAPTURE(searchHistory, common_word, QStringLiteral("choke"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchHistory, three_words, QStringLiteral("rear naked choke"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchHistory, word_and_number, QStringLiteral("armbar 1234"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchHistory, no_match, QStringLiteral("flying knee"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchHistory, two_letters, QStringLiteral("ji"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchHistory, two_letters_no_match, QStringLiteral("qx"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchHistory, first_page, QString())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, common_word, QStringLiteral("choke"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, three_words, QStringLiteral("rear naked choke"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, word_and_number, QStringLiteral("armbar 1234"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, no_match, QStringLiteral("flying knee"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, two_letters, QStringLiteral("ji"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, two_letters_no_match, QStringLiteral("qx"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchHistory, first_page, QString())->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The session of ten windows, each with a back and forward list of the
 // size the engine writes for a dozen pages.
