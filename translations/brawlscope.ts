@@ -516,6 +516,34 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <location filename="../src/history/historystore.cpp" line="+194"/>
+        <source>The history file %1 was damaged. It was kept as %2, and a new one will be made when Brawlscope next starts. History is off until then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history file %1 is damaged and could not be kept aside. History is off until Brawlscope is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The history file %1 is in use by another program. History is off until Brawlscope is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The history file %1 comes from a newer version of Brawlscope and is left as it is. History is off for this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Brawlscope cannot open or write its history file %1. History is off until Brawlscope is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <location filename="../src/browser/homepage.cpp" line="+30"/>
@@ -531,7 +559,7 @@
 <context>
     <name>IniSettingsStore</name>
     <message>
-        <location filename="../src/settings/inisettingsstore.cpp" line="+155"/>
+        <location filename="../src/settings/inisettingsstore.cpp" line="+156"/>
         <source>Brawlscope cannot save its settings to %1: the file there is damaged and could not be copied aside. Your changes will last until you close the program.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -541,7 +569,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>The Brawlscope settings file %1 was damaged. A copy of it was kept at %2, and your settings are now saved in a repaired file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1330,6 +1358,14 @@
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionWriter</name>
+    <message>
+        <location filename="../src/history/sessionwriter.cpp" line="+48"/>
+        <source>Brawlscope cannot save its open windows to %1, so they cannot be brought back after a crash.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

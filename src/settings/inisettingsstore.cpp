@@ -1,5 +1,6 @@
 #include "settings/inisettingsstore.h"
 
+#include "damagedfile/damagedfile.h"
 #include "settings/settingskeys.h"
 #include "settings/settingslog.h"
 
@@ -182,13 +183,8 @@ void IniSettingsStore::saveSetting(const QString &section, const QString &key,
 
 bool IniSettingsStore::setDamagedFileAside()
 {
-    const QString stem = m_filePath + QLatin1StringView(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString backup = stem;
-    for (int n = 2; QFileInfo::exists(backup); ++n)
-        backup = stem + u'-' + QString::number(n);
-    // QFile::copy never replaces an existing file.
-    if (!QFile::copy(m_filePath, backup))
+    const QString backup = keepDamagedFile(m_filePath, KeepDamaged::Copy);
+    if (backup.isEmpty())
         return false;
 
     emit problemOccurred(tr("The Brawlscope settings file %1 was damaged. A copy of it was kept "

@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "settings/inisettingsstore.h"
 
 #include <QDateTime>
@@ -37,12 +38,6 @@ QString fastFolderTemplate()
     const QString memory = QStringLiteral("/dev/shm");
     return QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tst_settingsfaults-XXXXXX")
                                            : QDir::tempPath() + QStringLiteral("/tst_settingsfaults-XXXXXX");
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 /// What "settingswriter write" leaves under name-<key> after saving rounds 0..last.

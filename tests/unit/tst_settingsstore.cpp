@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "settings/inisettingsstore.h"
 
 #include <QDateTime>
@@ -30,18 +31,6 @@ QString sameFileForAnotherCopy(const QTemporaryDir &dir, const QString &linkName
 {
     QFile::link(dir.path(), dir.filePath(linkName));
     return dir.filePath(linkName + QStringLiteral("/Brawlscope.ini"));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList backupsIn(const QTemporaryDir &dir)
