@@ -57,7 +57,7 @@ struct ProgramFixture
     QHash<const frmBrowser *, RecordingCompanion *> companions;
     BrowserWindows windows{[this] {
         RecordingCompanion *companion = &ownCompanions.emplace_back();
-        auto *window = new frmBrowser({new FakeWebView, &store, &dialogs, companion, &shell}, &about);
+        auto *window = new frmBrowser({new FakeWebView, &store, &dialogs, companion, &shell, &windows}, &about);
         companions.insert(window, companion);
         return window;
     }};
