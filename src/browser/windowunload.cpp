@@ -1,7 +1,7 @@
 #include "browser/windowunload.h"
 
-#include "browser/aboutwindow.h"
 #include "about/frmabout.h"
+#include "browser/aboutwindow.h"
 #include "menu/menutree.h"
 #include "ports/toolbarcompanion.h"
 #include "ports/windowlist.h"
