@@ -17,12 +17,12 @@
 <context>
     <name>BrowserApplication</name>
     <message>
-        <location filename="../src/app/browserapplication.cpp" line="+113"/>
+        <location filename="../src/app/browserapplication.cpp" line="+110"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+33"/>
         <source>Another Brawlscope is running: this window keeps no logins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>DownloadManager</name>
     <message>
-        <location filename="../src/engine/downloadmanager.cpp" line="+30"/>
+        <location filename="../src/engine/downloadmanager.cpp" line="+21"/>
         <source>download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,7 +311,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+282"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+281"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -978,7 +978,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>There is no page to save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,17 +993,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>Saved the page to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The page could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>The page is still being printed. Try again when it has finished.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,6 +1004,24 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Brawlscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageDownloads</name>
+    <message>
+        <location filename="../src/engine/pagedownloads.cpp" line="+58"/>
+        <source>Saved the page to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The page could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1049,7 +1057,7 @@
 <context>
     <name>PagePermissions</name>
     <message>
-        <location filename="../src/browser/pagepermissions.cpp" line="+30"/>
+        <location filename="../src/browser/pagepermissions.cpp" line="+31"/>
         <source>%1 wants to show notifications</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1089,7 +1097,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>This page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1301,7 +1309,7 @@
 <context>
     <name>QtDialogs</name>
     <message>
-        <location filename="../src/dialogs/qtdialogs.cpp" line="+56"/>
+        <location filename="../src/dialogs/qtdialogs.cpp" line="+107"/>
         <source>Add to IE Favorites</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1326,7 +1334,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Sign in</source>
         <translation type="unfinished"></translation>
     </message>

@@ -16,12 +16,9 @@
 #include "shell/builtintoolbarcompanion.h"
 #include "shell/desktopshell.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -52,18 +49,18 @@ public:
     void openLaunch(const Launch &launch);
 
     frmBrowser *makeMainWindow();
-    EngineWebView *makeView();
-    EngineWebView *openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry);
+    EngineWebView *makeView(QtDialogs *dialogs);
+    EngineWebView *openRequestedWindow(EngineWebView *opener, EngineWebView::WindowKind kind, const QRect &geometry);
 
     IniSettingsStore m_store;
     WebProfile m_profile;
-    QtDialogs m_dialogs;
+    /// Over no window: the program's own notices, which concern every window.
+    QtDialogs m_programDialogs;
     BuiltinToolbarCompanion m_companion;
     DesktopShell m_shell;
     AboutWindow m_about;
     PermissionAnswers m_permissionAnswers;
     BrowserWindows m_windows;
-    QList<QPointer<PopupWindow>> m_popups;
     bool m_started = false;
     QList<Launch> m_pendingLaunches; ///< Handed over during the start-up.
     std::unique_ptr<CaretBlinkTimeout> m_caretBlink; ///< One of the engine defaults.
@@ -110,27 +107,16 @@ BrowserApplication::Parts::Parts()
     DesktopNotifications::install(m_profile.profile());
     // The store tells once when it cannot keep what the user sets.
     QObject::connect(&m_store, &SettingsStore::problemOccurred, &m_store, [this](const QString &message) {
-        m_dialogs.messageBox(message, tr("Brawlscope"));
-    });
-    // Dialogs are modal to the window the user works in.
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &m_windows, [this] {
-        QWidget *active = QApplication::activeWindow();
-        if (qobject_cast<frmBrowser *>(active) || qobject_cast<PopupWindow *>(active))
-            m_dialogs.setParentWidget(active);
+        m_programDialogs.messageBox(message, tr("Brawlscope"));
     });
 }
 
-BrowserApplication::Parts::~Parts()
-{
-    for (const QPointer<PopupWindow> &popup : std::as_const(m_popups))
-        delete popup.data();
-}
+BrowserApplication::Parts::~Parts() = default;
 
 frmBrowser *BrowserApplication::Parts::showMainWindow(const Launch &launch)
 {
     m_started = true;
     const QList<frmBrowser *> opened = m_windows.open(launch.targets());
-    m_dialogs.setParentWidget(opened.constFirst());
     for (const Launch &later : std::exchange(m_pendingLaunches, {}))
         openLaunch(later);
     return opened.constFirst();
@@ -147,7 +133,8 @@ void BrowserApplication::Parts::openLaunch(const Launch &launch)
 
 frmBrowser *BrowserApplication::Parts::makeMainWindow()
 {
-    EngineWebView *view = makeView();
+    auto *dialogs = new QtDialogs;
+    EngineWebView *view = makeView(dialogs);
     // Off the record, the window keeps nothing: the user is told why.
     switch (m_profile.claim()) {
     case ProfileLock::Held:
@@ -159,38 +146,43 @@ frmBrowser *BrowserApplication::Parts::makeMainWindow()
         sayAfterFirstLoad(view, tr("Brawlscope cannot write its profile folder: this window keeps no logins"));
         break;
     }
-    return new frmBrowser({view, &m_store, &m_dialogs, &m_companion, &m_shell}, &m_about, &m_permissionAnswers);
+    auto *window = new frmBrowser({view, &m_store, dialogs, &m_companion, &m_shell, &m_windows}, &m_about,
+                                  &m_permissionAnswers);
+    dialogs->setWindow(window);
+    return window;
 }
 
-EngineWebView *BrowserApplication::Parts::makeView()
+EngineWebView *BrowserApplication::Parts::makeView(QtDialogs *dialogs)
 {
-    auto *view = new EngineWebView(&m_profile, &m_dialogs);
-    view->setWindowFactory([this](EngineWebView::WindowKind kind, const QRect &geometry) {
-        return openRequestedWindow(kind, geometry);
-    });
+    auto *view = new EngineWebView(&m_profile, dialogs);
+    view->setWindowFactory(
+        [this](EngineWebView *opener, EngineWebView::WindowKind kind, const QRect &geometry) {
+            return openRequestedWindow(opener, kind, geometry);
+        });
     return view;
 }
 
-EngineWebView *BrowserApplication::Parts::openRequestedWindow(EngineWebView::WindowKind kind, const QRect &geometry)
+EngineWebView *BrowserApplication::Parts::openRequestedWindow(EngineWebView *openerView,
+                                                              EngineWebView::WindowKind kind, const QRect &geometry)
 {
-    QWidget *opener = QApplication::activeWindow();
     if (kind == EngineWebView::WindowKind::Main)
         return qobject_cast<EngineWebView *>(m_windows.openForPage()->controls().WebBrowser1);
 
-    EngineWebView *view = makeView();
+    // A pop-up has dialogs of its own: its page's questions come up over it,
+    // which may lie apart from its opener, and it may outlive its opener.
+    auto *dialogs = new QtDialogs;
+    EngineWebView *view = makeView(dialogs);
     auto *popup = new PopupWindow(view, &m_permissionAnswers);
+    dialogs->setWindow(popup);
+    const QWidget *opener = openerView->window();
     // The page asks for the size of its own area; the address line comes on top.
     QSize size = geometry.isEmpty() ? DefaultPopupSize : geometry.size();
     size.rheight() += popup->addressLine()->sizeHint().height();
-    if (const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen())
+    if (const QScreen *screen = opener->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     popup->resize(size);
     // Over the middle of the window that opened it, as sign-in pages expect.
-    if (opener)
-        popup->move(opener->geometry().center() - popup->rect().center());
-    m_popups.removeAll(nullptr);
-    m_popups.append(popup);
-    popup->show();
-    popup->activateWindow();
+    popup->move(opener->geometry().center() - popup->rect().center());
+    m_windows.showPopup(popup);
     return view;
 }

@@ -8,10 +8,11 @@
 class frmBrowser;
 
 /// Builds the real adapters and the windows around them. The one place in
-/// the program that constructs adapters. The settings store, the dialogs,
-/// the toolbar companion, the shell and the About window are one for the
-/// whole program; each main window has its own view. The adapters stay out
-/// of this header, so that code using it needs no engine headers.
+/// the program that constructs adapters. The settings store, the toolbar
+/// companion, the shell and the About window are one for the whole program;
+/// each main window and each pop-up has its own view, and its own dialogs,
+/// which come up over it. The adapters stay out of this header, so that
+/// code using it needs no engine headers.
 class BrowserApplication
 {
 public:

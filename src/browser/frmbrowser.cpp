@@ -122,7 +122,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, Permission
     new SystemFavourites(m_menus, c.Combo1, view, m_ports.dialogs, m_ports.shell, this);
     m_colours = new ColourCommands(c.Combo1, c.Text1, m_menus, m_ports.store, m_ports.dialogs, this);
     new DocumentCommands(m_menus, view, m_ports.dialogs, this);
-    m_unload = new WindowUnload(this, m_menus, m_ports.companion, this);
+    m_unload = new WindowUnload(this, m_menus, m_ports.companion, m_ports.windows, m_about, this);
     m_keys = new BrowserKeys(this, c, m_menus, this);
     connect(m_keys, &BrowserKeys::newWindowRequested, this, &frmBrowser::newWindowRequested);
     // A page closes the window only when a page opened it (the view knows).

@@ -2,13 +2,14 @@
 
 #include "browser/pagebar.h"
 #include "browser/permissionanswers.h"
+#include "browser/siteorigin.h"
 
 namespace {
 
-/// The bar's key of feature for host.
-QString keyOf(const QString &host, WebView::Feature feature)
+/// The bar's key of feature for origin.
+QString keyOf(const SiteOrigin &origin, WebView::Feature feature)
 {
-    return QStringLiteral("permission ") % QString::number(feature) % u' ' % host;
+    return QStringLiteral("permission ") % QString::number(feature) % u' ' % origin.toString();
 }
 
 } // namespace
@@ -24,7 +25,7 @@ PagePermissions::PagePermissions(WebView *view, PageBar *bar, PermissionAnswers 
     connect(answers, &PermissionAnswers::answered, this, &PagePermissions::answered);
 }
 
-QString PagePermissions::question(const QString &host, WebView::Feature feature)
+QString PagePermissions::question(const SiteOrigin &origin, WebView::Feature feature)
 {
     static const char *const Questions[] = {
         QT_TR_NOOP("%1 wants to show notifications"),
@@ -38,29 +39,30 @@ QString PagePermissions::question(const QString &host, WebView::Feature feature)
     };
     static_assert(std::size(Questions) == WebView::PointerLock + 1, "one question per feature");
     // A page without a host (a local file) is named for what it is.
-    return tr(Questions[feature]).arg(host.isEmpty() ? tr("This page") : host);
+    const QString name = origin.shownName();
+    return tr(Questions[feature]).arg(name.isEmpty() ? tr("This page") : name);
 }
 
 void PagePermissions::ask(const QUrl &origin, WebView::Feature feature)
 {
-    const QString host = origin.host();
-    if (const std::optional<bool> known = m_answers->answer(host, feature)) {
+    const SiteOrigin site(origin);
+    if (const std::optional<bool> known = m_answers->answer(site, feature)) {
         m_view->setPermission(origin, feature, *known);
         return;
     }
-    const QString key = keyOf(host, feature);
+    const QString key = keyOf(site, feature);
     QList<QUrl> &waiting = m_waiting[key];
     if (!waiting.contains(origin))
         waiting.append(origin);
     if (m_bar->isAsking(key))
         return;
-    m_bar->ask(key, question(host, feature), {tr("Allow"), tr("Deny")},
-               [this, host, feature](int button) { m_answers->remember(host, feature, button == 0); });
+    m_bar->ask(key, question(site, feature), {tr("Allow"), tr("Deny")},
+               [this, site, feature](int button) { m_answers->remember(site, feature, button == 0); });
 }
 
 void PagePermissions::cancel(const QUrl &origin, WebView::Feature feature)
 {
-    const QString key = keyOf(origin.host(), feature);
+    const QString key = keyOf(SiteOrigin(origin), feature);
     const auto waiting = m_waiting.find(key);
     if (waiting == m_waiting.end())
         return;
@@ -71,10 +73,10 @@ void PagePermissions::cancel(const QUrl &origin, WebView::Feature feature)
     m_bar->withdraw(key);
 }
 
-void PagePermissions::answered(const QString &host, WebView::Feature feature, bool granted)
+void PagePermissions::answered(const SiteOrigin &origin, WebView::Feature feature, bool granted)
 {
-    // Every page of the host that waits here gets the answer, wherever it was given.
-    const QString key = keyOf(host, feature);
+    // Every page of the origin that waits here gets the answer, wherever it was given.
+    const QString key = keyOf(origin, feature);
     m_bar->withdraw(key);
     const QList<QUrl> waiting = m_waiting.take(key);
     for (const QUrl &origin : waiting)

@@ -1,39 +1,36 @@
 #include "browser/windowunload.h"
 
-#include "browser/frmbrowser.h"
+#include "about/frmabout.h"
+#include "browser/aboutwindow.h"
 #include "menu/menutree.h"
 #include "ports/toolbarcompanion.h"
+#include "ports/windowlist.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
-namespace {
-
-/// The program's other main windows that are open, in the platform's order.
-QList<QWidget *> otherMainWindows(const QWidget *window)
-{
-    QList<QWidget *> others;
-    for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != window && qobject_cast<frmBrowser *>(other) && other->isVisible())
-            others.append(other);
-    }
-    return others;
-}
-
-} // namespace
-
-WindowUnload::WindowUnload(QWidget *window, const MenuTree &menus, ToolbarCompanion *companion, QObject *parent)
+WindowUnload::WindowUnload(QWidget *window, const MenuTree &menus, ToolbarCompanion *companion,
+                           const WindowList *windows, AboutWindow *about, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_companion(companion)
+    , m_windows(windows)
+    , m_about(about)
 {
     connect(menus.action(QStringLiteral("mnuexit")), &QAction::triggered, this, &WindowUnload::mnuexit_Click);
 }
 
+QList<QWidget *> WindowUnload::otherMainWindows() const
+{
+    QList<QWidget *> others = m_windows ? m_windows->mainWindows() : QList<QWidget *>();
+    others.removeIf([this](const QWidget *other) { return other == m_window || !other->isVisible(); });
+    return others;
+}
+
 void WindowUnload::mnuexit_Click()
 {
-    for (QWidget *other : otherMainWindows(m_window))
+    for (QWidget *other : otherMainWindows())
         other->close();
     m_window->close();
 }
@@ -44,11 +41,13 @@ void WindowUnload::Form_Unload()
         return;
     m_unloading = true;
     m_companion->detachToolbar();
-    if (!otherMainWindows(m_window).isEmpty())
+    if (!otherMainWindows().isEmpty())
         return;
-    for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != m_window && other->isVisible())
-            other->close();
+    if (m_windows) {
+        for (QWidget *popup : m_windows->popups())
+            popup->close();
     }
+    if (frmAbout *about = m_about->window())
+        about->close();
     QCoreApplication::exit(0);
 }

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -21,38 +24,86 @@ QString asWritten(QString title)
 
 } // namespace
 
+void QtDialogs::setWindow(QWidget *window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    setParent(window);
+    window->installEventFilter(this);
+}
+
+int QtDialogs::ask(QDialog &dialog)
+{
+    dialog.setWindowModality(m_window ? Qt::WindowModal : Qt::ApplicationModal);
+    m_asking.append(&dialog);
+    const int answer = dialog.exec();
+    m_asking.removeAll(&dialog);
+    m_asking.removeAll(nullptr);
+    // The window was closed meanwhile and waited for this question to return.
+    if (m_asking.isEmpty() && std::exchange(m_windowDeleted, false) && m_window)
+        m_window->deleteLater();
+    return answer;
+}
+
+bool QtDialogs::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || m_asking.isEmpty())
+        return false;
+    switch (event->type()) {
+    case QEvent::Hide:
+        // A question over a window that was closed answers nothing; one
+        // over a window the user minimised waits.
+        if (event->spontaneous())
+            return false;
+        for (const QPointer<QDialog> &dialog : std::as_const(m_asking)) {
+            if (dialog)
+                dialog->reject();
+        }
+        return false;
+    case QEvent::DeferredDelete:
+        m_windowDeleted = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &preset)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, asWritten(title), prompt, QLineEdit::Normal, preset, &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(m_window);
+    dialog.setWindowTitle(asWritten(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(preset);
+    return ask(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void QtDialogs::messageBox(const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, asWritten(caption), text, QMessageBox::Ok, m_parent);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, asWritten(caption), text, QMessageBox::Ok, m_window);
+    ask(box);
 }
 
 bool QtDialogs::chooseColour(const QColor &initial, QColor *chosen)
 {
-    const QColor colour = QColorDialog::getColor(initial, m_parent);
-    if (!colour.isValid())
+    QColorDialog dialog(initial, m_window);
+    if (ask(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
         return false;
-    *chosen = colour;
+    *chosen = dialog.selectedColor();
     return true;
 }
 
 bool QtDialogs::confirm(const QString &text, const QString &caption)
 {
+    QMessageBox box(QMessageBox::Question, asWritten(caption), text, QMessageBox::Yes | QMessageBox::No, m_window);
     // No is the default: Enter alone never replaces anything.
-    return QMessageBox::question(m_parent, asWritten(caption), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    box.setDefaultButton(QMessageBox::No);
+    return ask(box) == QMessageBox::Yes;
 }
 
 QString QtDialogs::addFavourite(const QString &name, const QString &address)
 {
-    QDialog dialog(m_parent);
+    QDialog dialog(m_window);
     dialog.setWindowTitle(tr("Add to IE Favorites"));
     auto *nameEdit = new QLineEdit(name, &dialog);
     nameEdit->setAccessibleName(tr("Name"));
@@ -77,7 +128,7 @@ QString QtDialogs::addFavourite(const QString &name, const QString &address)
     layout->addRow(tr("Address:"), addressEdit);
     layout->addRow(buttons);
     dialog.setMinimumWidth(420);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ask(dialog) != QDialog::Accepted)
         return {};
     return nameEdit->text().trimmed();
 }
@@ -88,11 +139,11 @@ QString QtDialogs::openFile(const QString &filter)
     // the pattern list after the bar.
     const QString description = filter.section(QLatin1Char('|'), 0, 0);
     const QString patterns = filter.section(QLatin1Char('|'), 1).trimmed().replace(QLatin1Char(';'), QLatin1Char(' '));
-    QFileDialog dialog(m_parent);
+    QFileDialog dialog(m_window);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(description + QLatin1String(" (") + patterns + QLatin1Char(')'));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ask(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -101,13 +152,20 @@ QString QtDialogs::saveFile(const QString &title, const QString &suggestedPath, 
                             QString *chosenFilter)
 {
     // The dialog asks before it returns the name of an existing file.
-    return QFileDialog::getSaveFileName(m_parent, title, suggestedPath, filters.join(QStringLiteral(";;")),
-                                        chosenFilter);
+    QFileDialog dialog(m_window, title, suggestedPath, filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (chosenFilter && !chosenFilter->isEmpty())
+        dialog.selectNameFilter(*chosenFilter);
+    if (ask(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<Credentials> QtDialogs::signIn(const SignInRequest &request)
 {
-    QDialog dialog(m_parent);
+    QDialog dialog(m_window);
     dialog.setWindowTitle(tr("Sign in"));
     // Host and realm come from the network: plain text, never markup.
     const auto addText = [&dialog](const QString &text) {
@@ -149,7 +207,7 @@ std::optional<Credentials> QtDialogs::signIn(const SignInRequest &request)
     layout->addRow(buttons);
     dialog.setMinimumWidth(420);
     user->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
+    if (ask(dialog) != QDialog::Accepted)
         return std::nullopt;
     return Credentials{user->text(), password->text()};
 }

@@ -7,24 +7,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 
-DownloadManager::DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject *parent)
+DownloadManager::DownloadManager(Dialogs *dialogs, QObject *parent)
     : QObject(parent)
-    , m_page(page)
     , m_dialogs(dialogs)
 {
-    connect(page->profile(), &QWebEngineProfile::downloadRequested, this, &DownloadManager::ask);
 }
 
 void DownloadManager::ask(QWebEngineDownloadRequest *download)
 {
-    // The profile serves every view; saving a page is the page document's,
-    // and so is a request it has already accepted.
-    if (download->isSavePageDownload() || download->page() != m_page
-        || download->state() != QWebEngineDownloadRequest::DownloadRequested)
-        return;
     // The name comes from the server: it must not lead out of the folder.
     const QString suggested = QDir(userFolder({QStandardPaths::DownloadLocation}))
                                   .filePath(safeFileName(download->suggestedFileName(), tr("download")));

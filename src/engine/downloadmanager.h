@@ -4,7 +4,6 @@
 
 class Dialogs;
 class QWebEngineDownloadRequest;
-class QWebEnginePage;
 
 /// Downloads the files a page leads to but cannot show: asks where to save
 /// each one (the download folder and the server's name, made safe, are
@@ -14,18 +13,19 @@ class DownloadManager : public QObject
 {
     Q_OBJECT
 public:
-    /// Serves the downloads page asks for, asking through dialogs.
-    DownloadManager(QWebEnginePage *page, Dialogs *dialogs, QObject *parent);
+    /// Asks through dialogs.
+    DownloadManager(Dialogs *dialogs, QObject *parent);
+
+    /// Asks where to save download, a request not yet accepted, and follows it.
+    void ask(QWebEngineDownloadRequest *download);
 
 signals:
     /// "Downloading card.pdf: 45 %", "Downloaded card.pdf to /home/me/Downloads", ...
     void statusTextChanged(const QString &text);
 
 private:
-    void ask(QWebEngineDownloadRequest *download);
     void reportProgress(QWebEngineDownloadRequest *download);
     void reportOutcome(QWebEngineDownloadRequest *download);
 
-    QWebEnginePage *m_page;
     Dialogs *m_dialogs;
 };

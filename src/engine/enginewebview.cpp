@@ -1,9 +1,9 @@
 #include "engine/enginewebview.h"
 
-#include "engine/downloadmanager.h"
 #include "engine/enginelog.h"
 #include "engine/enginepermissions.h"
 #include "engine/pagedocument.h"
+#include "engine/pagedownloads.h"
 #include "engine/pagetrouble.h"
 #include "engine/pagewatchdog.h"
 #include "engine/pagesignin.h"
@@ -40,7 +40,6 @@ QWebEngineView *viewOn(QWebEngineProfile *profile, QWidget *parent)
 EngineWebView::EngineWebView(WebProfile *profile, Dialogs *dialogs, QWidget *parent)
     : WebView(parent)
     , m_view(viewOn(profile->profile(), this))
-    , m_document(dialogs ? new PageDocument(m_view, dialogs) : nullptr)
     , m_permissions(new EnginePermissions(m_view->page(), this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -48,9 +47,9 @@ EngineWebView::EngineWebView(WebProfile *profile, Dialogs *dialogs, QWidget *par
     layout->addWidget(m_view);
     setFocusProxy(m_view);
     if (dialogs) {
-        connect(m_document, &PageDocument::statusTextChanged, this, &WebView::statusTextChange);
-        auto *downloads = new DownloadManager(m_view->page(), dialogs, this);
-        connect(downloads, &DownloadManager::statusTextChanged, this, &WebView::statusTextChange);
+        auto *downloads = new PageDownloads(m_view->page(), dialogs, this);
+        connect(downloads, &PageDownloads::statusTextChanged, this, &WebView::statusTextChange);
+        m_document = new PageDocument(m_view, dialogs, downloads);
     }
 
     m_trouble = new PageTrouble(m_view, profile->standIns(), profile->certificateExceptions());
@@ -238,7 +237,7 @@ void EngineWebView::openRequestedWindow(QWebEngineNewWindowRequest &request)
     // A tab is a window here; only a window.open with window features is
     // a pop-up.
     const bool popup = request.destination() == QWebEngineNewWindowRequest::InNewDialog;
-    EngineWebView *opened = m_windowFactory(popup ? WindowKind::Popup : WindowKind::Main,
+    EngineWebView *opened = m_windowFactory(this, popup ? WindowKind::Popup : WindowKind::Main,
                                             popup ? request.requestedGeometry() : QRect());
     if (!opened) {
         qCWarning(lcEngine, "no window could be opened for %s", qUtf8Printable(address));

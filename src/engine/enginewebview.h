@@ -57,18 +57,19 @@ class WebProfile;
 /// user's action (a click on a video's full-screen button), is accepted and
 /// raises fullScreenChange; so does the page leaving full screen.
 /// Permission requests go through EnginePermissions; sign-in requests ask
-/// through the dialogs (PageSignIn).
+/// through the dialogs (PageSignIn), and so do downloads (PageDownloads).
 class EngineWebView : public WebView
 {
     Q_OBJECT
 public:
     /// The kinds of window a page asks for.
     enum class WindowKind { Main, Popup };
-    /// Builds and shows a window of kind, sized for a page asking for
-    /// geometry (empty when it asks for none), and returns its view; null
-    /// when none can be opened. The view must show its pages in the same
-    /// profile as the view whose page asks.
-    using WindowFactory = std::function<EngineWebView *(WindowKind kind, const QRect &geometry)>;
+    /// Builds and shows a window of kind for the page of opener, sized for
+    /// a page asking for geometry (empty when it asks for none), and returns
+    /// its view; null when none can be opened. The view must show its pages
+    /// in the same profile as opener.
+    using WindowFactory =
+        std::function<EngineWebView *(EngineWebView *opener, WindowKind kind, const QRect &geometry)>;
 
     /// A view showing its pages in profile (which must outlive it), whose
     /// save, print and downloads ask through dialogs; without dialogs it has
@@ -112,7 +113,7 @@ private:
     void openRequestedWindow(QWebEngineNewWindowRequest &request);
 
     QWebEngineView *m_view;
-    PageDocument *m_document;
+    PageDocument *m_document = nullptr;
     EnginePermissions *m_permissions;
     PageTrouble *m_trouble;
     PageWatchdog *m_watchdog;

@@ -1,6 +1,7 @@
 #include "engine/pagedocument.h"
 
 #include "engine/enginelog.h"
+#include "engine/pagedownloads.h"
 #include "enginepure/userfolder.h"
 #include "ports/dialogs.h"
 #include "shell/safefilename.h"
@@ -12,7 +13,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWebEngineDownloadRequest>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace {
@@ -63,17 +63,15 @@ bool choosePrinterWithDialog(QPrinter *printer, QWidget *parent)
 
 } // namespace
 
-PageDocument::PageDocument(QWebEngineView *view, Dialogs *dialogs)
+PageDocument::PageDocument(QWebEngineView *view, Dialogs *dialogs, PageDownloads *downloads)
     : QObject(view)
     , m_view(view)
     , m_dialogs(dialogs)
+    , m_downloads(downloads)
     , m_choosePrinter(choosePrinterWithDialog)
 {
     // Connected before any preview's wait, so the job is over when it ends.
     connect(m_view, &QWebEngineView::printFinished, this, &PageDocument::finishPrinting);
-    connect(m_view->page()->profile(), &QWebEngineProfile::downloadRequested, this, &PageDocument::followSave);
-    // A save the engine never started is not taken for a later download.
-    connect(m_view, &QWebEngineView::urlChanged, this, [this] { m_savePath.clear(); });
 }
 
 PageDocument::~PageDocument() = default;
@@ -91,40 +89,8 @@ bool PageDocument::saveAs()
     const QString path = m_dialogs->saveFile(tr("Save Page"), QDir(folder).filePath(name), filters, &chosenFilter);
     if (path.isEmpty())
         return true; // the user cancelled
-    m_savePath = path;
-    m_view->page()->save(path, saveFormatFor(chosenFilter, path));
+    m_downloads->savePage(path, saveFormatFor(chosenFilter, path));
     return true;
-}
-
-void PageDocument::followSave(QWebEngineDownloadRequest *download)
-{
-    // The profile serves every view; only this page's saves are ours, and
-    // downloads of links are someone else's.
-    if (download->page() != m_view->page())
-        return;
-    if (!download->isSavePageDownload()) {
-        // A page the engine cannot save as HTML (a PDF in its viewer) is
-        // saved as a download of its own address: it goes where the user
-        // just chose, without asking again.
-        if (m_savePath.isEmpty() || download->url() != m_view->url()
-            || download->state() != QWebEngineDownloadRequest::DownloadRequested)
-            return;
-        const QFileInfo target(m_savePath);
-        download->setDownloadDirectory(target.absolutePath());
-        download->setDownloadFileName(target.fileName());
-        download->accept();
-    }
-    m_savePath.clear();
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
-        if (!download->isFinished())
-            return;
-        const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
-        if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit statusTextChanged(tr("Saved the page to %1").arg(QDir::toNativeSeparators(path)));
-        else
-            tell(tr("The page could not be saved to %1: %2")
-                     .arg(QDir::toNativeSeparators(path), download->interruptReasonString()));
-    });
 }
 
 bool PageDocument::print()

@@ -6,8 +6,8 @@
 #include <memory>
 
 class Dialogs;
+class PageDownloads;
 class QPrinter;
-class QWebEngineDownloadRequest;
 class QWebEngineView;
 class QWidget;
 
@@ -24,12 +24,14 @@ public:
     /// Sets up printer for a print, parented to parent; false on Cancel.
     using PrinterChooser = std::function<bool(QPrinter *printer, QWidget *parent)>;
 
-    /// Acts on view's page and asks through dialogs (neither may be null).
-    PageDocument(QWebEngineView *view, Dialogs *dialogs);
+    /// Acts on view's page, asks through dialogs and saves through
+    /// downloads, the page's downloads (none may be null).
+    PageDocument(QWebEngineView *view, Dialogs *dialogs, PageDownloads *downloads);
     ~PageDocument() override;
 
-    /// Asks where and in which format to save the page, then saves it; a
-    /// save that fails is reported. False when there is no page to save.
+    /// Asks where and in which format to save the page, then saves it
+    /// (PageDownloads reports how that went). False when there is no page
+    /// to save.
     bool saveAs();
     /// Lets the user choose a printer, then prints. False when there is no
     /// page or a print still runs; the user is told why.
@@ -41,10 +43,6 @@ public:
     /// Replaces the print dialog; tests choose a PDF file with it.
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
 
-signals:
-    /// What became of a save, for the status bar.
-    void statusTextChanged(const QString &text);
-
 private:
     enum class Job { None, Print, Preview };
 
@@ -53,13 +51,11 @@ private:
     bool mayStartPrinting();
     void finishPrinting(bool ok);
     void paintPreview(QPrinter *printer);
-    void followSave(QWebEngineDownloadRequest *download);
     void tell(const QString &message);
 
     QWebEngineView *m_view;
     Dialogs *m_dialogs;
-    /// Where the user chose to save the page, until the engine starts saving.
-    QString m_savePath;
+    PageDownloads *m_downloads;
     PrinterChooser m_choosePrinter;
     std::unique_ptr<QPrinter> m_printer; ///< Lives until the engine has printed.
     Job m_job = Job::None;

@@ -1,7 +1,24 @@
 #include "launch/browserwindows.h"
 
 #include "browser/frmbrowser.h"
+#include "browser/popupwindow.h"
 #include "geometry/centredwindow.h"
+
+namespace {
+
+/// The windows of list that are still there.
+template <typename Window>
+QList<Window *> remaining(const QList<QPointer<Window>> &list)
+{
+    QList<Window *> open;
+    for (const QPointer<Window> &window : list) {
+        if (window)
+            open.append(window);
+    }
+    return open;
+}
+
+} // namespace
 
 BrowserWindows::BrowserWindows(WindowMaker maker, QObject *parent)
     : QObject(parent)
@@ -11,8 +28,9 @@ BrowserWindows::BrowserWindows(WindowMaker maker, QObject *parent)
 
 BrowserWindows::~BrowserWindows()
 {
-    for (const QPointer<frmBrowser> &window : std::as_const(m_windows))
-        delete window.data();
+    // Pop-ups first: a page's pop-up may hold on to the page that opened it.
+    qDeleteAll(remaining(m_popups));
+    qDeleteAll(remaining(m_windows));
 }
 
 QList<frmBrowser *> BrowserWindows::open(const QStringList &targets)
@@ -30,14 +48,29 @@ frmBrowser *BrowserWindows::openForPage()
     return show([](frmBrowser *window) { window->keepFirstPage(); });
 }
 
+void BrowserWindows::showPopup(PopupWindow *popup)
+{
+    m_popups.removeAll(nullptr);
+    m_popups.append(popup);
+    popup->show();
+    popup->activateWindow();
+}
+
 QList<frmBrowser *> BrowserWindows::windows() const
 {
-    QList<frmBrowser *> open;
-    for (const QPointer<frmBrowser> &window : m_windows) {
-        if (window)
-            open.append(window);
-    }
-    return open;
+    return remaining(m_windows);
+}
+
+QList<QWidget *> BrowserWindows::mainWindows() const
+{
+    const QList<frmBrowser *> open = remaining(m_windows);
+    return {open.cbegin(), open.cend()};
+}
+
+QList<QWidget *> BrowserWindows::popups() const
+{
+    const QList<PopupWindow *> open = remaining(m_popups);
+    return {open.cbegin(), open.cend()};
 }
 
 frmBrowser *BrowserWindows::show(const std::function<void(frmBrowser *)> &prepare)

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "ports/windowlist.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
+class PopupWindow;
 class frmBrowser;
 
-/// The program's main windows: one per address of a launch, one more on the
-/// user's request, each a whole main window with its own view and handlers
-/// on the program's one settings store. Closed windows delete themselves;
-/// those still open at the end go with this object.
-class BrowserWindows : public QObject
+/// The program's windows: its main windows, one per address of a launch,
+/// one more on the user's request, each a whole main window with its own
+/// view and handlers on the program's one settings store; and the pop-up
+/// windows that pages open. The one list of them: the windows ask it for
+/// each other. Closed windows delete themselves; those still open at the
+/// end go with this object.
+class BrowserWindows : public QObject, public WindowList
 {
     Q_OBJECT
 public:
@@ -27,8 +32,13 @@ public:
     QList<frmBrowser *> open(const QStringList &targets);
     /// Opens a window whose view already holds a page that asked for it.
     frmBrowser *openForPage();
-    /// The open windows, oldest first.
+    /// Shows popup, placed and sized by the caller, and keeps it in the list.
+    void showPopup(PopupWindow *popup);
+    /// The open main windows, oldest first.
     QList<frmBrowser *> windows() const;
+
+    QList<QWidget *> mainWindows() const override;
+    QList<QWidget *> popups() const override;
 
 private:
     /// Builds a window, lets prepare choose its first page, and shows it.
@@ -36,4 +46,5 @@ private:
 
     WindowMaker m_maker;
     QList<QPointer<frmBrowser>> m_windows;
+    QList<QPointer<PopupWindow>> m_popups;
 };

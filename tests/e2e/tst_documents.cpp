@@ -134,7 +134,7 @@ private slots:
     void dialogOpensInTheUserFolderMadeWhenMissing_data();
     void dialogOpensInTheUserFolderMadeWhenMissing();
     void pdfShowsInThePage();
-    void savedPdfIsTheFileAskedOnce();
+    void savedAndDownloadedPdfAreEachAskedOnce();
 
 private:
     QString address(const char *path) const { return m_pages.url(QLatin1String(path)).toString(); }
@@ -491,24 +491,39 @@ void tst_Documents::pdfShowsInThePage()
     QCOMPARE(dialogs().asked, QStringList());
 }
 
-void tst_Documents::savedPdfIsTheFileAskedOnce()
+void tst_Documents::savedAndDownloadedPdfAreEachAskedOnce()
 {
     // The engine saves a PDF it shows as a download of its address, which
-    // once asked the user a second time, for another place.
+    // once asked the user a second time, for another place; a download of
+    // that same address is still a download.
     const QString pdf = address("/files/results.pdf");
     QVERIFY(loadBy(m_view, [this, &pdf] { m_view->navigate(pdf); }));
-    const QString path = m_out->filePath(QStringLiteral("results.pdf"));
-    dialogs().saveAnswers.enqueue({path, {}});
+    const QString saved = m_out->filePath(QStringLiteral("results.pdf"));
+    const QString downloaded = m_out->filePath(QStringLiteral("results copy.pdf"));
+    dialogs().saveAnswers.enqueue({saved, {}});
+    dialogs().saveAnswers.enqueue({downloaded, {}});
     QSignalSpy status(m_view, &WebView::statusTextChange);
+    const auto failure = [this, &status] {
+        return QByteArray(texts(status) + " | asked: " + dialogs().asked.join(u'/').toUtf8());
+    };
+
     m_fixture->window->menus().action(QStringLiteral("mnusave"))->trigger();
-    const QString saved = QStringLiteral("Saved the page to ") + path;
-    QTRY_VERIFY2_WITH_TIMEOUT(said(status, saved),
-                              QByteArray(texts(status) + " | asked: " + dialogs().asked.join(u'/').toUtf8()).constData(),
-                              20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(said(status, QStringLiteral("Saved the page to ") + saved), failure().constData(), 20000);
     QCOMPARE(dialogs().asked.size(), 1);
     QVERIFY(dialogs().asked.constFirst().startsWith(QStringLiteral("save Save Page|")));
-    QVERIFY(contentsOf(path) == m_results);
-    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{QStringLiteral("results.pdf")});
+
+    QVERIFY(run(QStringLiteral("const link = document.createElement('a'); link.href = location.href;"
+                               "link.download = ''; document.body.appendChild(link); link.click();")));
+    const QString done = QStringLiteral("Downloaded results copy.pdf to ") + m_out->path();
+    QTRY_VERIFY2_WITH_TIMEOUT(said(status, done), failure().constData(), 20000);
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QCOMPARE(dialogs().asked.size(), 2);
+    QCOMPARE(dialogs().asked.constLast(),
+             QStringLiteral("save Save Download|") + downloads + QStringLiteral("/results.pdf|All files (*)"));
+    QVERIFY(contentsOf(saved) == m_results);
+    QVERIFY(contentsOf(downloaded) == m_results);
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("results copy.pdf"), QStringLiteral("results.pdf")}));
 }
 
 int main(int argc, char *argv[])

@@ -73,6 +73,12 @@ private:
     QByteArray m_address;
 };
 
+/// How the page bar names the pages of server: by host and port.
+QString shownName(const LoopbackHttpServer &server)
+{
+    return QStringLiteral("127.0.0.1:") + QString::number(server.port());
+}
+
 PrivateBus &privateBus()
 {
     static PrivateBus bus;
@@ -134,6 +140,7 @@ private slots:
     void notificationsAllowedReachTheDesktop();
     void notificationWithNoDesktopServiceIsOnlyLogged();
     void locationDenied();
+    void answerHoldsForItsOriginOnly();
 
 private:
     QString title() const { return m_view->locationName(); }
@@ -343,7 +350,7 @@ void tst_PageRequests::signInIsNeverWrittenToDisk()
 void tst_PageRequests::notificationsAllowedReachTheDesktop()
 {
     evaluateOn(m_view, QStringLiteral("Notification.requestPermission().then(p => document.title = p), 0"));
-    QPushButton *allow = barButton(QStringLiteral("127.0.0.1 wants to show notifications"), QStringLiteral("Allow"));
+    QPushButton *allow = barButton(shownName(m_pages) + QStringLiteral(" wants to show notifications"), QStringLiteral("Allow"));
     QVERIFY(allow);
     QCOMPARE(title(), QStringLiteral("Ringside"));
     allow->click();
@@ -384,7 +391,7 @@ void tst_PageRequests::notificationWithNoDesktopServiceIsOnlyLogged()
     const PageBar *bar = m_fixture->window->pageBar();
     QTRY_VERIFY(title() == QLatin1String("granted") || bar->isVisible());
     if (bar->isVisible())
-        barButton(QStringLiteral("127.0.0.1 wants to show notifications"), QStringLiteral("Allow"))->click();
+        barButton(shownName(m_pages) + QStringLiteral(" wants to show notifications"), QStringLiteral("Allow"))->click();
     QTRY_COMPARE(title(), QStringLiteral("granted"));
     evaluateOn(m_view, QStringLiteral("new Notification('Weigh-ins'), 0"));
     QTRY_COMPARE(warnings.size(), 1);
@@ -398,10 +405,45 @@ void tst_PageRequests::locationDenied()
 {
     evaluateOn(m_view, QStringLiteral("navigator.geolocation.getCurrentPosition(() => document.title = 'located',"
                                       " e => document.title = 'refused ' + e.code), 0"));
-    QPushButton *deny = barButton(QStringLiteral("127.0.0.1 wants to know your location"), QStringLiteral("Deny"));
+    QPushButton *deny = barButton(shownName(m_pages) + QStringLiteral(" wants to know your location"), QStringLiteral("Deny"));
     QVERIFY(deny);
     deny->click();
     QTRY_COMPARE(title(), QStringLiteral("refused 1")); // PERMISSION_DENIED
+}
+
+void tst_PageRequests::answerHoldsForItsOriginOnly()
+{
+    // Answers were once kept per host: every port of 127.0.0.1 shared one.
+    LoopbackHttpServer denied;
+    LoopbackHttpServer allowed;
+    for (LoopbackHttpServer *server : {&denied, &allowed}) {
+        QVERIFY(server->listen());
+        server->setPage(QStringLiteral("/ringside.html"), ButtonsPage);
+    }
+    const QString ask = QStringLiteral("Notification.requestPermission().then(p => document.title = p), 0");
+    const auto askOn = [this, &ask](const LoopbackHttpServer &server) {
+        return loadBy(m_view, [this, &server] { m_view->navigate(server.url(QStringLiteral("/ringside.html")).toString()); })
+            && evaluateOn(m_view, ask).isValid();
+    };
+    const QString question = QStringLiteral(" wants to show notifications");
+
+    QVERIFY(askOn(denied));
+    QPushButton *deny = barButton(shownName(denied) + question, QStringLiteral("Deny"));
+    QVERIFY(deny);
+    deny->click();
+    QTRY_COMPARE(title(), QStringLiteral("denied"));
+
+    // Another port of the host is another origin: it is asked, not refused.
+    QVERIFY(askOn(allowed));
+    QPushButton *allow = barButton(shownName(allowed) + question, QStringLiteral("Allow"));
+    QVERIFY(allow);
+    allow->click();
+    QTRY_COMPARE(title(), QStringLiteral("granted"));
+
+    // Each keeps its own answer.
+    QVERIFY(askOn(denied));
+    QTRY_COMPARE(title(), QStringLiteral("denied"));
+    QVERIFY(m_fixture->window->pageBar()->isHidden());
 }
 
 int main(int argc, char *argv[])

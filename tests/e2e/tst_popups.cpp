@@ -12,7 +12,11 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -85,8 +89,15 @@ private slots:
     void requestWithoutAUserActionIsBlocked();
     void pageCannotCloseAWindowTheUserOpened();
     void contextMenuOffersANewWindowAndNoTabs();
+    void questionOfAPageBehindComesUpOverItsWindow_data();
+    void questionOfAPageBehindComesUpOverItsWindow();
+    void popupComesUpOverTheWindowOfItsOpener();
 
 private:
+    /// Opens two main windows on path and waits for their pages called
+    /// title; the second is in front, the first behind it.
+    QList<frmBrowser *> startTwo(const char *path, const char *title);
+
     /// Opens the program's first window on path and waits for its page
     /// called title.
     frmBrowser *start(const char *path, const char *title);
@@ -121,6 +132,10 @@ void tst_Popups::initTestCase()
     m_pages.setPage(QStringLiteral("/pushy.html"),
                     htmlPage("Pushy", "<script>addEventListener('load', () => window.open('/advert.html'));</script>"));
     m_pages.setPage(QStringLiteral("/advert.html"), htmlPage("Advert"));
+    // A type the engine cannot show: it asks for a download.
+    m_pages.setPage(QStringLiteral("/files/card.bin"), "fight card", "application/octet-stream");
+    m_pages.setSignIn(QStringLiteral("/vault.html"), "Fight club", "fan:ring side");
+    m_pages.setPage(QStringLiteral("/vault.html"), htmlPage("Vault"));
 }
 
 void tst_Popups::init()
@@ -142,6 +157,22 @@ frmBrowser *tst_Popups::start(const char *path, const char *title)
     if (!QTest::qWaitFor([window, &caption] { return window->windowTitle() == caption; }, 20000))
         return nullptr;
     return window;
+}
+
+QList<frmBrowser *> tst_Popups::startTwo(const char *path, const char *title)
+{
+    const QString address = m_pages.url(QLatin1String(path)).toString();
+    m_browser->showMainWindow({{address, address}, QDir::currentPath()});
+    const QList<frmBrowser *> windows = m_browser->windows().windows();
+    const QString caption = QStringLiteral("Brawlscope - ") + QLatin1String(title);
+    for (frmBrowser *window : windows) {
+        if (!QTest::qWaitFor([window, &caption] { return window->windowTitle() == caption; }, 20000))
+            return {};
+    }
+    windows.constLast()->activateWindow();
+    if (windows.size() != 2 || !QTest::qWaitForWindowActive(windows.constLast()))
+        return {};
+    return windows;
 }
 
 void tst_Popups::userStartedRequestOpensAMainWindowKeepingTheOpener_data()
@@ -251,9 +282,80 @@ void tst_Popups::contextMenuOffersANewWindowAndNoTabs()
                               QStringLiteral("Brawlscope - Child alone"), 20000);
 }
 
+void tst_Popups::questionOfAPageBehindComesUpOverItsWindow_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("download") << "/files/card.bin";
+    QTest::newRow("sign-in") << "/vault.html";
+}
+
+void tst_Popups::questionOfAPageBehindComesUpOverItsWindow()
+{
+    // The program's one dialogs object once followed the focus: the question
+    // of a page behind came up over the window in front, and blocked them all.
+    QFETCH(QString, path);
+    const QList<frmBrowser *> windows = startTwo("/child.html", "Child alone");
+    QCOMPARE(windows.size(), 2);
+    frmBrowser *behind = windows.constFirst();
+    frmBrowser *front = windows.constLast();
+    QLineEdit *typedBehind = behind->controls().Combo1->lineEdit();
+    QLineEdit *typedInFront = front->controls().Combo1->lineEdit();
+    for (QLineEdit *edit : {typedBehind, typedInFront})
+        edit->setFocus();
+
+    struct Seen
+    {
+        QWidget *parent;
+        Qt::WindowModality modality;
+        QString typedInFront;
+        bool typedBehind;
+    };
+    auto seen = std::make_shared<std::optional<Seen>>();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&poll, seen, typedBehind, typedInFront] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        poll.stop();
+        // Keys as the window system sends them, which a modal dialog holds back.
+        const QString behindBefore = typedBehind->text();
+        for (QLineEdit *edit : {typedBehind, typedInFront}) {
+            edit->selectAll();
+            QTest::keyClick(edit->window()->windowHandle(), Qt::Key_X);
+        }
+        *seen = Seen{dialog->parentWidget(), dialog->windowModality(), typedInFront->text(),
+                     typedBehind->text() != behindBefore};
+        dialog->close();
+    });
+    poll.start(20);
+    viewOf(behind)->navigate(m_pages.url(path).toString());
+    QTRY_VERIFY_WITH_TIMEOUT(seen->has_value(), 20000);
+    QCOMPARE((*seen)->parent, behind);
+    QCOMPARE((*seen)->modality, Qt::WindowModal);
+    QCOMPARE((*seen)->typedInFront, QStringLiteral("x"));
+    QVERIFY(!(*seen)->typedBehind);
+}
+
+void tst_Popups::popupComesUpOverTheWindowOfItsOpener()
+{
+    // The opener was once taken to be the window in front.
+    const QList<frmBrowser *> windows = startTwo("/opener.html", "Signed out");
+    QCOMPARE(windows.size(), 2);
+    frmBrowser *behind = windows.constFirst();
+    QVERIFY((behind->geometry().center() - windows.constLast()->geometry().center()).manhattanLength() > 8);
+    QVERIFY(clickTarget(viewOf(behind), [] { return popups().size() == 1; }));
+    // Within the few pixels that the page's own size request moves it.
+    const QPoint centre = popups().constFirst()->geometry().center();
+    QVERIFY2((centre - behind->geometry().center()).manhattanLength() <= 8,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
+    // The download question offers the user's download folder: a temporary
+    // home keeps the real one out of reach.
+    qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));

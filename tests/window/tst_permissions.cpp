@@ -24,7 +24,7 @@ QPushButton *button(const PageBar &bar, const QString &text)
 } // namespace
 
 /// A page's requests for notifications, location, camera, microphone and
-/// screen, asked on the page bar and remembered per host and feature.
+/// screen, asked on the page bar and remembered per origin and feature.
 class tst_Permissions : public QObject
 {
     Q_OBJECT
@@ -32,8 +32,8 @@ class tst_Permissions : public QObject
 private slots:
     void barAsksWhatThePageWants_data();
     void barAsksWhatThePageWants();
-    void answerHoldsForTheHostAndFeature_data();
-    void answerHoldsForTheHostAndFeature();
+    void answerHoldsForTheOriginAndFeature_data();
+    void answerHoldsForTheOriginAndFeature();
     void closingTheBarAnswersNothing();
     void aCancelledRequestLeavesTheBar();
     void anAnswerHoldsInEveryWindow();
@@ -43,16 +43,16 @@ void tst_Permissions::barAsksWhatThePageWants_data()
 {
     QTest::addColumn<WebView::Feature>("feature");
     QTest::addColumn<QString>("message");
-    QTest::newRow("notifications") << WebView::Notifications << "127.0.0.1 wants to show notifications";
-    QTest::newRow("location") << WebView::Location << "127.0.0.1 wants to know your location";
-    QTest::newRow("camera") << WebView::Camera << "127.0.0.1 wants to use your camera";
-    QTest::newRow("microphone") << WebView::Microphone << "127.0.0.1 wants to use your microphone";
+    QTest::newRow("notifications") << WebView::Notifications << "127.0.0.1:8080 wants to show notifications";
+    QTest::newRow("location") << WebView::Location << "127.0.0.1:8080 wants to know your location";
+    QTest::newRow("camera") << WebView::Camera << "127.0.0.1:8080 wants to use your camera";
+    QTest::newRow("microphone") << WebView::Microphone << "127.0.0.1:8080 wants to use your microphone";
     QTest::newRow("camera and microphone")
-        << WebView::CameraAndMicrophone << "127.0.0.1 wants to use your camera and microphone";
-    QTest::newRow("screen") << WebView::Screen << "127.0.0.1 wants to share your screen";
-    QTest::newRow("screen and sound") << WebView::ScreenAndSound << "127.0.0.1 wants to share your screen and its sound";
+        << WebView::CameraAndMicrophone << "127.0.0.1:8080 wants to use your camera and microphone";
+    QTest::newRow("screen") << WebView::Screen << "127.0.0.1:8080 wants to share your screen";
+    QTest::newRow("screen and sound") << WebView::ScreenAndSound << "127.0.0.1:8080 wants to share your screen and its sound";
     QTest::newRow("mouse pointer")
-        << WebView::PointerLock << "127.0.0.1 wants to hide your mouse pointer and take its moves";
+        << WebView::PointerLock << "127.0.0.1:8080 wants to hide your mouse pointer and take its moves";
 }
 
 void tst_Permissions::barAsksWhatThePageWants()
@@ -69,42 +69,63 @@ void tst_Permissions::barAsksWhatThePageWants()
     QVERIFY(f.view->calls.isEmpty());
 }
 
-void tst_Permissions::answerHoldsForTheHostAndFeature_data()
+void tst_Permissions::answerHoldsForTheOriginAndFeature_data()
 {
+    QTest::addColumn<QUrl>("first");
+    QTest::addColumn<QUrl>("second");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("given");
-    QTest::newRow("allowed") << "Allow" << "granted";
-    QTest::newRow("denied") << "Deny" << "denied";
+    QTest::addColumn<QString>("secondAsks"); // "": the second shares the first's answer
+    const auto url = [](const char *address) { return QUrl(QLatin1String(address)); };
+    QTest::newRow("one origin, allowed") << Origin << url("http://127.0.0.1:8080/") << "Allow" << "";
+    QTest::newRow("one origin, denied") << Origin << url("http://127.0.0.1:8080/") << "Deny" << "";
+    QTest::newRow("default port written out")
+        << url("https://fightpass.example") << url("https://fightpass.example:443") << "Allow" << "";
+    QTest::newRow("other port of the host")
+        << url("https://fightpass.example:8443") << url("https://fightpass.example") << "Allow"
+        << "fightpass.example wants to use your camera";
+    QTest::newRow("default port after another")
+        << url("https://fightpass.example") << url("https://fightpass.example:8443") << "Deny"
+        << "fightpass.example:8443 wants to use your camera";
+    QTest::newRow("two localhost ports") << url("http://localhost:8080") << url("http://localhost:9090") << "Allow"
+                                         << "localhost:9090 wants to use your camera";
+    QTest::newRow("http and https") << url("http://fightpass.example") << url("https://fightpass.example")
+                                    << "Allow" << "fightpass.example wants to use your camera";
 }
 
-void tst_Permissions::answerHoldsForTheHostAndFeature()
+void tst_Permissions::answerHoldsForTheOriginAndFeature()
 {
+    // Answers were once kept per host: allowing one port allowed them all.
+    QFETCH(QUrl, first);
+    QFETCH(QUrl, second);
     QFETCH(QString, answer);
-    QFETCH(QString, given);
+    QFETCH(QString, secondAsks);
+    const QString given = answer == QLatin1String("Allow") ? QStringLiteral(" Camera granted")
+                                                           : QStringLiteral(" Camera denied");
+    const QString toFirst = QStringLiteral("setPermission ") + first.toString() + given;
+    const QString toSecond = QStringLiteral("setPermission ") + second.toString() + given;
     HandlerFixture f;
     const PageBar &bar = *f.window->pageBar();
-    const QUrl otherPort(QStringLiteral("http://127.0.0.1:9090"));
-    emit f.view->permissionRequested(Origin, WebView::Camera);
-    emit f.view->permissionRequested(otherPort, WebView::Camera); // the same host, waiting alike
+    emit f.view->permissionRequested(first, WebView::Camera);
+    emit f.view->permissionRequested(second, WebView::Camera); // waiting alike
     QTest::keyClick(button(bar, answer), Qt::Key_Space);
-    QCOMPARE(f.view->calls, (QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Camera ") + given,
-                                         QStringLiteral("setPermission http://127.0.0.1:9090 Camera ") + given}));
-    QVERIFY(bar.isHidden());
+    if (secondAsks.isEmpty()) {
+        QCOMPARE(f.view->calls, (QStringList{toFirst, toSecond}));
+        QVERIFY(bar.isHidden());
+    } else {
+        QCOMPARE(f.view->calls, QStringList{toFirst});
+        QCOMPARE(bar.message()->text(), secondAsks);
+    }
 
-    // Asked again, the host has its answer at once.
+    // Asked again, the origin has its answer at once.
     f.view->calls.clear();
-    emit f.view->permissionRequested(otherPort, WebView::Camera);
-    QCOMPARE(f.view->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:9090 Camera ") + given});
-    QVERIFY(bar.isHidden());
+    emit f.view->permissionRequested(first, WebView::Camera);
+    QCOMPARE(f.view->calls, QStringList{toFirst});
 
-    // Another feature of the host, and the feature for another host, are asked anew.
+    // Another feature of the origin is asked anew.
     f.view->calls.clear();
-    emit f.view->permissionRequested(Origin, WebView::Microphone);
-    QCOMPARE(bar.message()->text(), QStringLiteral("127.0.0.1 wants to use your microphone"));
-    button(bar, QStringLiteral("Deny"))->click();
-    emit f.view->permissionRequested(QUrl(QStringLiteral("https://fightpass.example")), WebView::Camera);
-    QCOMPARE(bar.message()->text(), QStringLiteral("fightpass.example wants to use your camera"));
-    QCOMPARE(f.view->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Microphone denied")});
+    emit f.view->permissionRequested(first, WebView::Microphone);
+    QVERIFY(bar.isVisible());
+    QVERIFY(f.view->calls.isEmpty());
 }
 
 void tst_Permissions::closingTheBarAnswersNothing()
@@ -129,12 +150,12 @@ void tst_Permissions::aCancelledRequestLeavesTheBar()
 {
     HandlerFixture f;
     const PageBar &bar = *f.window->pageBar();
-    const QUrl otherPort(QStringLiteral("http://127.0.0.1:9090"));
+    const QUrl sameOrigin(QStringLiteral("http://127.0.0.1:8080/"));
     emit f.view->permissionRequested(Origin, WebView::Location);
-    emit f.view->permissionRequested(otherPort, WebView::Location);
+    emit f.view->permissionRequested(sameOrigin, WebView::Location);
     emit f.view->permissionRequestCanceled(Origin, WebView::Location);
-    QVERIFY(bar.isVisible()); // another page of the host still waits
-    emit f.view->permissionRequestCanceled(otherPort, WebView::Location);
+    QVERIFY(bar.isVisible()); // another page of the origin still waits
+    emit f.view->permissionRequestCanceled(sameOrigin, WebView::Location);
     QVERIFY(bar.isHidden());
     QVERIFY(f.view->calls.isEmpty());
 }
@@ -166,7 +187,7 @@ void tst_Permissions::anAnswerHoldsInEveryWindow()
     emit viewA->permissionRequested(Origin, WebView::Location);
     emit popupView->permissionRequested(Origin, WebView::Location);
     QVERIFY(windowA.pageBar()->isVisible());
-    QCOMPARE(popup.pageBar()->message()->text(), QStringLiteral("127.0.0.1 wants to know your location"));
+    QCOMPARE(popup.pageBar()->message()->text(), QStringLiteral("127.0.0.1:8080 wants to know your location"));
     button(*popup.pageBar(), QStringLiteral("Allow"))->click();
     // Both pages that waited have the answer, and neither bar asks any more.
     QCOMPARE(viewA->calls, QStringList{QStringLiteral("setPermission http://127.0.0.1:8080 Location granted")});

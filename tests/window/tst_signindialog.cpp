@@ -10,14 +10,17 @@
 
 namespace {
 
-/// Runs use on the modal dialog that signIn(request) opens, and returns its answer.
+/// Runs use on the modal dialog that signIn(request) opens, once it has the
+/// keyboard, and returns its answer.
 std::optional<Credentials> signInWith(const SignInRequest &request, const std::function<void(QWidget *)> &use)
 {
     QtDialogs dialogs;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &use] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
+        // Under load the dialog is modal a moment before it is active; keys
+        // sent then have no focus widget to go to, which aborts the test.
+        if (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog->isActiveWindow()) {
             poll.stop();
             use(dialog);
         }

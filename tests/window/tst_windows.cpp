@@ -3,6 +3,7 @@
 #include "browser/frmbrowser.h"
 #include "browser/homepage.h"
 #include "browser/popupwindow.h"
+#include "dialogs/qtdialogs.h"
 #include "fakeshell.h"
 #include "fakewebview.h"
 #include "launch/browserwindows.h"
@@ -12,6 +13,7 @@
 #include "scripteddialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,11 +59,36 @@ struct ProgramFixture
     QHash<const frmBrowser *, RecordingCompanion *> companions;
     BrowserWindows windows{[this] {
         RecordingCompanion *companion = &ownCompanions.emplace_back();
-        auto *window = new frmBrowser({new FakeWebView, &store, &dialogs, companion, &shell}, &about);
+        auto *window = new frmBrowser({new FakeWebView, &store, &dialogs, companion, &shell, &windows}, &about);
         companions.insert(window, companion);
         return window;
     }};
 };
+
+/// Runs use on the modal dialog that ask brings up; use closes it, or ask
+/// waits for ever.
+void whileAsked(const std::function<void()> &ask, const std::function<void(QWidget *dialog)> &use)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    const QWidget *before = QApplication::activeModalWidget();
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &use, before] {
+        if (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog != before) {
+            poll.stop();
+            use(dialog);
+        }
+    });
+    poll.start();
+    ask();
+}
+
+/// Asks the question named by question through dialogs; true when it was answered.
+bool askQuestion(QtDialogs *dialogs, const QString &question)
+{
+    if (question == QLatin1String("download"))
+        return !dialogs->saveFile(QStringLiteral("Save Download"), QStringLiteral("/tmp/card.pdf"), {}, nullptr).isEmpty();
+    return dialogs->signIn({QStringLiteral("127.0.0.1"), QStringLiteral("Fight club")}).has_value();
+}
 
 /// Runs the event loop until the program ends, or for at most a while;
 /// returns the exit code, or -1 when the program did not end.
@@ -94,6 +121,10 @@ private slots:
     void blockedPopupIsSaidInPanelTwoAfterTheLoad();
     void popupWindowShowsTheAddressAndTitleAndClosesOnRequest_data();
     void popupWindowShowsTheAddressAndTitleAndClosesOnRequest();
+    void questionComesUpOverItsOwnWindowOnly_data();
+    void questionComesUpOverItsOwnWindowOnly();
+    void closingAWindowCancelsItsQuestion_data();
+    void closingAWindowCancelsItsQuestion();
 };
 
 void tst_Windows::commandLineOpensAWindowPerAddress_data()
@@ -330,6 +361,88 @@ void tst_Windows::popupWindowShowsTheAddressAndTitleAndClosesOnRequest()
     else
         popup->close();
     QTRY_VERIFY(!popup);
+}
+
+void tst_Windows::questionComesUpOverItsOwnWindowOnly_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::newRow("download") << "download";
+    QTest::newRow("sign-in") << "sign-in";
+}
+
+void tst_Windows::questionComesUpOverItsOwnWindowOnly()
+{
+    // One program-wide dialogs object once followed the focus: a question of
+    // a page behind came up over the window in front, and blocked them all.
+    QFETCH(QString, question);
+    ProgramFixture program;
+    const QList<frmBrowser *> windows = program.start({{"127.0.0.1:8000/a", "127.0.0.1:8000/b"}, {}});
+    frmBrowser *behind = windows.at(0);
+    frmBrowser *front = windows.at(1);
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    auto *dialogs = new QtDialogs;
+    dialogs->setWindow(behind);
+    QLineEdit *typedBehind = behind->controls().Combo1->lineEdit();
+    QLineEdit *typedInFront = front->controls().Combo1->lineEdit();
+    for (QLineEdit *edit : {typedBehind, typedInFront}) {
+        edit->clear();
+        edit->setFocus();
+    }
+
+    QWidget *parent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    whileAsked([&] { askQuestion(dialogs, question); }, [&](QWidget *dialog) {
+        parent = dialog->parentWidget();
+        modality = dialog->windowModality();
+        // Keys as the window system sends them, which a modal dialog holds back.
+        QTest::keyClick(front->windowHandle(), Qt::Key_F);
+        QTest::keyClick(behind->windowHandle(), Qt::Key_B);
+        dialog->close();
+    });
+    QCOMPARE(parent, behind);
+    QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(typedInFront->text(), QStringLiteral("f"));
+    QCOMPARE(typedBehind->text(), QString());
+}
+
+void tst_Windows::closingAWindowCancelsItsQuestion_data()
+{
+    questionComesUpOverItsOwnWindowOnly_data();
+}
+
+void tst_Windows::closingAWindowCancelsItsQuestion()
+{
+    // Exit in another window, or a pop-up's page, may close a window while
+    // its question waits, even under another window's question: the code
+    // that asked runs on the window until its question returns.
+    QFETCH(QString, question);
+    ProgramFixture program;
+    const QList<frmBrowser *> windows = program.start({{"127.0.0.1:8000/a", "127.0.0.1:8000/b"}, {}});
+    QPointer<frmBrowser> closed = windows.at(0);
+    frmBrowser *other = windows.at(1);
+    auto *closedDialogs = new QtDialogs;
+    closedDialogs->setWindow(closed);
+    auto *otherDialogs = new QtDialogs;
+    otherDialogs->setWindow(other);
+    bool answered = true;
+    bool windowWhenAnswered = false;
+    whileAsked([&] {
+        answered = askQuestion(closedDialogs, question);
+        windowWhenAnswered = closed;
+    }, [&](QWidget *) {
+        // The user turns to the other window, which asks too.
+        whileAsked([&] { askQuestion(otherDialogs, QStringLiteral("sign-in")); }, [&](QWidget *dialog) {
+            closed->close();
+            // Answered a moment later: events run meanwhile.
+            QTimer::singleShot(50, dialog, &QWidget::close);
+        });
+    });
+    QVERIFY(!answered);
+    QVERIFY(windowWhenAnswered);
+    QTRY_VERIFY(!closed);
+    QVERIFY(other->isVisible());
+    QCOMPARE(program.windows.windows(), QList<frmBrowser *>{other});
 }
 
 QTEST_MAIN(tst_Windows)
