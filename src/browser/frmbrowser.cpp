@@ -22,6 +22,7 @@
 #include "browser/taborder.h"
 #include "browser/toolbarcommands.h"
 #include "browser/unresponsivepage.h"
+#include "browser/untrustedpage.h"
 #include "browser/windowunload.h"
 #include "geometry/centredwindow.h"
 #include "geometry/twips.h"
@@ -129,6 +130,7 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, Permission
     // A page closes the window only when a page opened it (the view knows).
     connect(view, &WebView::closeRequested, this, &QWidget::close);
     new UnresponsivePage(view, m_pageBar, this);
+    new UntrustedPage(view, m_pageBar, this);
     auto *clientLayout = new ClientLayout(centralWidget(), c, this);
     m_pageFullScreen = new PageFullScreen(this, clientLayout, view, this);
     connect(m_keys, &BrowserKeys::fullScreenRequested, m_pageFullScreen, &PageFullScreen::toggle);

@@ -48,6 +48,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         char byte;
         while (::read(wakeUp[1], &byte, 1) > 0) {
         }
+        m_requested = true;
         emit terminationRequested();
     });
     struct sigaction action = {};
