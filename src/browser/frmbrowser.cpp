@@ -184,8 +184,9 @@ void frmBrowser::buildControls()
     c.Command1 = place(new QPushButton(tr("Search"), client), "Command1", Twips::rect(4680, 720, 1215, 375));
     c.Text1 = place(new SearchLineEdit(tr("Enter your search keyword here"), client), "Text1",
                     tr("Search keyword"), Twips::rect(2160, 720, 2415, 315));
-    c.Text1->setCursorPosition(0);
     c.Text1->setMaxLength(LongestText);
+    // Setting the length put the cursor at the end: the hint shows from its start.
+    c.Text1->setCursorPosition(0);
 
     c.Timer3 = new QTimer(this);
     c.Timer3->setObjectName(QStringLiteral("Timer3"));

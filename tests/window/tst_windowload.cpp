@@ -272,6 +272,7 @@ void tst_WindowLoad::startsOnThePageWithSurfTheDefault()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const BrowserControls &c = window.controls();
     QCOMPARE(QApplication::focusWidget(), fixture.view);
+    QCOMPARE(c.Text1->cursorPosition(), 0); // the hint shows from its start
     QVERIFY(c.Command2->isDefault());
     QVERIFY(!c.Command1->isDefault());
 
