@@ -33,6 +33,7 @@
 #include "search/searchbox.h"
 #include "search/searchlineedit.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>

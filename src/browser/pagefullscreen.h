@@ -30,8 +30,6 @@ public:
 
     /// Whether the page fills the screen at its own request.
     bool isOn() const { return m_pageAsked; }
-    /// Whether the window shows the page alone, at the page's or the user's request.
-    bool isPageAlone() const { return m_alone; }
     /// Ends the page's request at once and tells the page it has left full screen.
     void leave();
     /// F11: shows the page alone, or gives the window back as it was.
@@ -52,7 +50,7 @@ private:
     WebView *m_view;
     bool m_pageAsked = false; ///< The page fills the screen at its own request.
     bool m_userAsked = false; ///< The user asked for the page alone (F11).
-    bool m_alone = false;
+    bool m_alone = false;     ///< The window shows the page alone, at either's request.
     WindowPlacement m_placement;
     QPointer<QWidget> m_focus;
     QPointer<QWidget> m_hiddenMenuBar; ///< The menu bar, when it was shown before.
