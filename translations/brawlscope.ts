@@ -1549,7 +1549,7 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+105"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+106"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
