@@ -4,7 +4,7 @@
 <context>
     <name>AddressBox</name>
     <message>
-        <location filename="../src/browser/addressbox.cpp" line="+65"/>
+        <location filename="../src/browser/addressbox.cpp" line="+66"/>
         <source>hell yeah</source>
         <translation type="unfinished"></translation>
     </message>
@@ -35,7 +35,7 @@
 <context>
     <name>BrowserKeys</name>
     <message>
-        <location filename="../src/browser/browserkeys.cpp" line="+35"/>
+        <location filename="../src/browser/browserkeys.cpp" line="+34"/>
         <source>Go to the address box</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,7 +311,7 @@
 <context>
     <name>EngineWebView</name>
     <message>
-        <location filename="../src/engine/enginewebview.cpp" line="+281"/>
+        <location filename="../src/engine/enginewebview.cpp" line="+287"/>
         <source>Find in page…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -945,7 +945,7 @@
 <context>
     <name>PageBar</name>
     <message>
-        <location filename="../src/browser/pagebar.cpp" line="+22"/>
+        <location filename="../src/browser/pagebar.cpp" line="+24"/>
         <source>Question from the page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1265,7 +1265,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+115"/>
         <source>Page stopped</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1484,6 +1484,14 @@
     </message>
 </context>
 <context>
+    <name>UntrustedPage</name>
+    <message>
+        <location filename="../src/browser/untrustedpage.cpp" line="+16"/>
+        <source>%1: this page&apos;s certificate is not trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../src/about/frmabout.cpp" line="+56"/>
@@ -1541,12 +1549,12 @@
 <context>
     <name>frmBrowser</name>
     <message>
-        <location filename="../src/browser/frmbrowser.cpp" line="+103"/>
+        <location filename="../src/browser/frmbrowser.cpp" line="+106"/>
         <source>Brawlscope</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Companion toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1571,7 +1579,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1596,7 +1604,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Page area</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,7 @@
 #include "app/browserapplication.h"
 #include "launch/frmsplash.h"
 #include "launch/instanceguard.h"
+#include "launch/programrun.h"
 #include "launch/terminationsignals.h"
 #include "version/version.h"
 
@@ -29,15 +30,10 @@ int main(int argc, char *argv[])
     // A logout, kill or Ctrl+C ends the program as Exit does, so that the
     // web profile keeps the logins of the session's last moments.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [] {
-        QApplication::closeAllWindows();
-        QCoreApplication::exit(0);
-    });
 
     BrowserApplication browser;
     QObject::connect(&guard, &InstanceGuard::launched, &browser.windows(),
                      [&browser](const Launch &later) { browser.openLaunch(later); });
-    frmSplash splash;
-    splash.Form_Load([&browser, &launch] { browser.showMainWindow(launch); });
-    return app.exec();
+    return runProgram(termination, std::make_unique<frmSplash>(),
+                      [&browser, &launch] { browser.showMainWindow(launch); });
 }

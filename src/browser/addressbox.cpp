@@ -46,6 +46,7 @@ AddressBox::AddressBox(AddressCombo *Combo1, QPushButton *Command2, DefaultButto
     connect(m_combo, &AddressCombo::escapePressed, this,
             [this] { m_addressEdit->restorePageAddress(m_view->locationURL()); });
     connect(m_combo, &AddressCombo::characterTyped, this, &AddressBox::Combo1_KeyPress);
+    connect(m_combo, &AddressCombo::dropped, this, &AddressBox::surfDropped);
     connect(m_surf, &QPushButton::clicked, this, &AddressBox::Command2_Click);
 }
 
@@ -95,6 +96,15 @@ void AddressBox::Combo1_KeyPress(int keyAscii)
         m_addressEdit->endEdit();
         m_view->navigate(m_combo->currentText());
     }
+}
+
+void AddressBox::surfDropped(const QString &text)
+{
+    // As the peers do, a drop replaces the box's text, whatever it held,
+    // and surfs there as Enter in the box would: with Surf, which the box
+    // in use holds, and so with history.
+    m_combo->setEditText(text);
+    Combo1_Click();
 }
 
 void AddressBox::routeEnter()

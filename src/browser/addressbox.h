@@ -14,8 +14,9 @@ class WebView;
 /// address visits it, appends it to the box's list and remembers it as the
 /// last address. While the address box has the focus, Command2 holds the
 /// window's default-button role and Enter surfs; Escape brings back the
-/// page's address. Combo1 reports its keys, focus and picks (AddressCombo);
-/// this acts on each of them.
+/// page's address; a link or a text dropped on the box replaces its text
+/// and surfs there. Combo1 reports its keys, focus, picks and drops
+/// (AddressCombo); this acts on each of them.
 class AddressBox : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     void Combo1_KeyPress(int keyAscii);
 
 private:
+    void surfDropped(const QString &text);
     void routeEnter();
 
     AddressCombo *m_combo;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "browser/addresscombo.h"
+#include "search/searchlineedit.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabBar;
@@ -21,7 +21,7 @@ struct BrowserControls
     QToolBar *Toolbar1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command1 = nullptr;
-    QLineEdit *Text1 = nullptr;
+    SearchLineEdit *Text1 = nullptr;
     QTimer *Timer3 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QLabel *panels[3] = {};

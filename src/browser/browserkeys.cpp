@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolBar>
 
@@ -49,7 +48,7 @@ BrowserKeys::BrowserKeys(QWidget *window, const BrowserControls &controls, const
         {"keyOpen", QT_TR_NOOP("Open"), {Qt::CTRL | Qt::Key_O}, menuItem("mnuopen")},
         {"keySave", QT_TR_NOOP("Save"), {Qt::CTRL | Qt::Key_S}, menuItem("mnusave")},
         {"keyPrint", QT_TR_NOOP("Print"), {Qt::CTRL | Qt::Key_P}, menuItem("mnuprint")},
-        {"keyFullScreen", QT_TR_NOOP("Full screen"), {Qt::Key_F11}, [this] { toggleFullScreen(); }},
+        {"keyFullScreen", QT_TR_NOOP("Full screen"), {Qt::Key_F11}, [this] { emit fullScreenRequested(); }},
         {"keyFind", QT_TR_NOOP("Find in page"), {Qt::CTRL | Qt::Key_F}, [this] { m_findBar->open(); }},
         {"keyFindNext", QT_TR_NOOP("Find next"), {Qt::Key_F3}, [this] { m_findBar->findNext(); }},
         {"keyFindPrevious", QT_TR_NOOP("Find previous"), {Qt::SHIFT | Qt::Key_F3},
@@ -76,19 +75,10 @@ BrowserKeys::BrowserKeys(QWidget *window, const BrowserControls &controls, const
     stop->setEnabled(false);
     connect(view, &WebView::downloadBegin, stop, [stop] { stop->setEnabled(true); });
     connect(view, &WebView::downloadComplete, stop, [stop] { stop->setEnabled(false); });
-    // The address box keeps Escape itself (AddressCombo).
-    m_controls.Text1->installEventFilter(this);
-}
-
-bool BrowserKeys::eventFilter(QObject *watched, QEvent *event)
-{
-    // The search box keeps Escape: accepting the override sends it to the
-    // box as a key press instead of to Stop.
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        event->accept();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    const QList<QKeySequence> searchBoxKeys =
+        m_window->findChild<QAction *>(QStringLiteral("keySearchBox"), Qt::FindDirectChildrenOnly)->shortcuts();
+    m_controls.Combo1->setWindowKeys(searchBoxKeys);
+    m_controls.Text1->setWindowKeys(searchBoxKeys);
 }
 
 void BrowserKeys::focusAddressBox()
@@ -114,14 +104,4 @@ void BrowserKeys::focusSearchBox()
 void BrowserKeys::pressButton(const QString &key)
 {
     m_controls.Toolbar1->findChild<QAction *>(key, Qt::FindDirectChildrenOnly)->trigger();
-}
-
-void BrowserKeys::toggleFullScreen()
-{
-    if (!m_window->isFullScreen()) {
-        m_beforeFullScreen.save(m_window);
-        m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
-        return;
-    }
-    m_beforeFullScreen.restore(m_window);
 }

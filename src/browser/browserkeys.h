@@ -1,7 +1,6 @@
 #pragma once
 
 #include "browser/browsercontrols.h"
-#include "browser/windowplacement.h"
 
 #include <QObject>
 
@@ -13,13 +12,15 @@ class PageZoom;
 /// menu tree) that work wherever the focus is, the page included. They run
 /// the same handlers as the toolbar buttons and menu items, and drive the
 /// find bar and the page zoom, which this class builds. A new window is
-/// asked of whoever keeps the windows (newWindowRequested).
+/// asked of whoever keeps the windows (newWindowRequested), the page alone
+/// on the screen of the window's full screen (fullScreenRequested).
 ///
-/// A key that the focused text box binds itself stays the box's: Qt gives a
-/// line edit first call on its editing keys (with the X11 key scheme Ctrl+K
-/// deletes to the end of the line and Ctrl+E moves to it). Escape stops
-/// only while a page loads, and never in the address or search box, whose
-/// Escape is their own.
+/// Qt gives a focused line edit first call on its editing keys, but the
+/// keys to the search box (Ctrl+K, Ctrl+E) reach it from the address and
+/// search boxes too, whose editing keys they are with the X11 key scheme,
+/// as they do in other browsers. Other text boxes keep theirs. Escape
+/// stops only while a page loads, and never in the address or search box,
+/// whose Escape is their own.
 class BrowserKeys : public QObject
 {
     Q_OBJECT
@@ -33,20 +34,17 @@ public:
 signals:
     /// Ctrl+N: the user asked for a new main window.
     void newWindowRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    /// F11: the user asked for the page alone on the screen, or for the window back.
+    void fullScreenRequested();
 
 private:
     void focusAddressBox();
     void switchAddressBoxAndPage();
     void focusSearchBox();
     void pressButton(const QString &key);
-    void toggleFullScreen();
 
     QWidget *m_window;
     BrowserControls m_controls;
     FindBar *m_findBar;
     PageZoom *m_zoom;
-    WindowPlacement m_beforeFullScreen;
 };

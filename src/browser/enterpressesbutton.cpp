@@ -1,9 +1,9 @@
 #include "browser/enterpressesbutton.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
-#include <QPushButton>
 
-void EnterPressesButton::watch(QPushButton *button)
+void EnterPressesButton::watch(QAbstractButton *button)
 {
     button->installEventFilter(this);
 }
@@ -15,7 +15,7 @@ bool EnterPressesButton::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    auto *button = qobject_cast<QPushButton *>(watched);
+    auto *button = qobject_cast<QAbstractButton *>(watched);
     if (!button || !button->isEnabled())
         return false;
     button->click();

@@ -2,10 +2,10 @@
 
 #include <QObject>
 
-class QPushButton;
+class QAbstractButton;
 
-/// Makes Enter press a push button while it has the focus, as Space does:
-/// Qt does so by itself only inside dialogs.
+/// Makes Enter press a button while it has the focus, as Space does: Qt
+/// does so by itself only for push buttons inside dialogs.
 class EnterPressesButton : public QObject
 {
     Q_OBJECT
@@ -13,7 +13,7 @@ public:
     using QObject::QObject;
 
     /// Lets Enter press button while it has the focus.
-    void watch(QPushButton *button);
+    void watch(QAbstractButton *button);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

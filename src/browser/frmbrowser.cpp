@@ -22,6 +22,7 @@
 #include "browser/taborder.h"
 #include "browser/toolbarcommands.h"
 #include "browser/unresponsivepage.h"
+#include "browser/untrustedpage.h"
 #include "browser/windowunload.h"
 #include "geometry/centredwindow.h"
 #include "geometry/twips.h"
@@ -30,7 +31,9 @@
 #include "search/defaultbutton.h"
 #include "search/enginemenu.h"
 #include "search/searchbox.h"
+#include "search/searchlineedit.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,14 +131,22 @@ frmBrowser::frmBrowser(const BrowserPorts &ports, AboutWindow *about, Permission
     // A page closes the window only when a page opened it (the view knows).
     connect(view, &WebView::closeRequested, this, &QWidget::close);
     new UnresponsivePage(view, m_pageBar, this);
+    new UntrustedPage(view, m_pageBar, this);
     auto *clientLayout = new ClientLayout(centralWidget(), c, this);
     m_pageFullScreen = new PageFullScreen(this, clientLayout, view, this);
+    connect(m_keys, &BrowserKeys::fullScreenRequested, m_pageFullScreen, &PageFullScreen::toggle);
     new PagePermissions(view, m_pageBar, permissionAnswers, this);
     // The load centres the window 85 twips above the middle of the screen.
     m_centring = new CentredWindow(this, 85.0 / Twips::PerPixel);
     m_clock = new StatusClock(c.Timer3, c.panel(3), this);
     connect(m_menus.action(QStringLiteral("mnuaboutbrawlscope")), &QAction::triggered, this,
             &frmBrowser::mnuaboutbrawlscope_Click);
+
+    // The page area is first in the design's keyboard order: the window
+    // starts with the page focused (the window's activation gives the focus
+    // back to it), so that keys typed at once go to the page, never into
+    // the search box's hint, and Surf keeps the default role.
+    view->setFocus(Qt::OtherFocusReason);
 
     // The client area below the menu bar, status bar included.
     centralWidget()->resize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
@@ -172,10 +183,11 @@ void frmBrowser::buildControls()
 
     c.Command2 = place(new QPushButton(tr("Surf"), client), "Command2", Twips::rect(11160, 720, 735, 375));
     c.Command1 = place(new QPushButton(tr("Search"), client), "Command1", Twips::rect(4680, 720, 1215, 375));
-    c.Text1 = place(new QLineEdit(tr("Enter your search keyword here"), client), "Text1",
+    c.Text1 = place(new SearchLineEdit(tr("Enter your search keyword here"), client), "Text1",
                     tr("Search keyword"), Twips::rect(2160, 720, 2415, 315));
-    c.Text1->setCursorPosition(0);
     c.Text1->setMaxLength(LongestText);
+    // Setting the length put the cursor at the end: the hint shows from its start.
+    c.Text1->setCursorPosition(0);
 
     c.Timer3 = new QTimer(this);
     c.Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -206,8 +218,6 @@ void frmBrowser::buildControls()
 
     c.Combo1 = place(new AddressCombo(client), "Combo1", tr("Location"),
                      Twips::rect(6960, 720, 4095, 315));
-    c.Combo1->setEditable(true);
-    c.Combo1->setInsertPolicy(QComboBox::NoInsert);
     c.Combo1->lineEdit()->setMaxLength(LongestText);
     // The line edit takes the focus for the box, so it carries the box's name.
     c.Combo1->lineEdit()->setAccessibleName(c.Combo1->accessibleName());
@@ -236,20 +246,21 @@ void frmBrowser::buildControls()
     c.Label1->setBuddy(c.Text1);
     c.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // Keyboard order of the controls that take the focus; the toolbar's
-    // buttons come last, so the window still starts in the search box. The
-    // page bar takes its turn before the page while it asks something.
+    // Keyboard order of the controls that take the focus, the toolbar's
+    // buttons last; Enter presses a focused button, as Space does. The page
+    // bar takes its turn before the page while it asks something.
     QList<QWidget *> order{c.Text1, c.Command1, c.Combo1, c.Command2, m_pageBar, c.WebBrowser1, c.TabStrip1};
-    for (QAction *action : c.Toolbar1->actions()) {
-        QWidget *button = c.Toolbar1->widgetForAction(action);
-        if (button && (button->focusPolicy() & Qt::TabFocus))
-            order.append(button);
-    }
-    m_tabOrder = std::make_unique<TabOrder>(order);
-
     auto *enter = new EnterPressesButton(this);
     enter->watch(c.Command1);
     enter->watch(c.Command2);
+    for (QAction *action : c.Toolbar1->actions()) {
+        auto *button = qobject_cast<QAbstractButton *>(c.Toolbar1->widgetForAction(action));
+        if (button && (button->focusPolicy() & Qt::TabFocus)) {
+            order.append(button);
+            enter->watch(button);
+        }
+    }
+    m_tabOrder = std::make_unique<TabOrder>(order);
 }
 
 bool frmBrowser::focusNextPrevChild(bool next)

@@ -1,5 +1,6 @@
 #include "browser/pagebar.h"
 
+#include "browser/enterpressesbutton.h"
 #include "ports/webview.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ PageBar::PageBar(WebView *view)
     , m_message(new QLabel(this))
     , m_buttons(new QHBoxLayout)
     , m_close(new QToolButton(this))
+    , m_enter(new EnterPressesButton(this))
 {
     setObjectName(QStringLiteral("pageBar"));
     setAccessibleName(tr("Question from the page"));
@@ -31,6 +33,7 @@ PageBar::PageBar(WebView *view)
     m_close->setToolTip(tr("Close without answering (Escape)"));
     m_close->setFocusPolicy(Qt::TabFocus);
     connect(m_close, &QToolButton::clicked, this, [this] { answer(-1); });
+    m_enter->watch(m_close);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 4, 3);
@@ -78,7 +81,12 @@ void PageBar::showFirst()
 {
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     while (QLayoutItem *item = m_buttons->takeAt(0)) {
-        delete item->widget();
+        // The button pressed is still in its clicked(): it goes once that
+        // returns, and leaves the bar at once.
+        QWidget *button = item->widget();
+        button->hide();
+        button->setParent(nullptr);
+        button->deleteLater();
         delete item;
     }
     if (m_questions.isEmpty()) {
@@ -94,6 +102,7 @@ void PageBar::showFirst()
         button->setObjectName(QStringLiteral("pageBarButton%1").arg(i));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
+        m_enter->watch(button);
         m_buttons->addWidget(button);
     }
     // Tab into the bar lands on its first button.

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class EnterPressesButton;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
@@ -20,7 +21,7 @@ class QToolButton;
 /// The bar never takes the focus by itself: a page must not have a key
 /// meant for the page or a box answer its question. It is one stop of the
 /// window's Tab order, before the page; Tab and Shift+Tab go through its
-/// buttons and on.
+/// buttons and on, and Enter or Space presses the focused one.
 class PageBar : public PageEdgeBar
 {
     Q_OBJECT
@@ -61,5 +62,6 @@ private:
     QLabel *m_message;
     QHBoxLayout *m_buttons;
     QToolButton *m_close;
+    EnterPressesButton *m_enter;
     QList<Question> m_questions; ///< The first is on show.
 };

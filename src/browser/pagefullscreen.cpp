@@ -15,25 +15,56 @@ PageFullScreen::PageFullScreen(QMainWindow *window, ClientLayout *layout, WebVie
     , m_view(view)
 {
     connect(view, &WebView::fullScreenChange, this, [this](bool on) {
-        if (on && !m_on)
-            enter();
-        else if (!on && m_on)
-            restore();
+        if (on && !m_pageAsked)
+            pageEntered();
+        else if (!on && m_pageAsked)
+            pageLeft();
     });
 }
 
 void PageFullScreen::leave()
 {
-    if (!m_on)
+    if (!m_pageAsked)
         return;
     // The window comes back at once, whether or not the page answers.
-    restore();
+    pageLeft();
     m_view->exitFullScreen();
 }
 
-void PageFullScreen::enter()
+void PageFullScreen::toggle()
 {
-    m_on = true;
+    if (m_pageAsked) {
+        leave();
+        return;
+    }
+    m_userAsked = !m_userAsked;
+    if (m_userAsked)
+        showPageAlone();
+    else
+        giveWindowBack();
+}
+
+void PageFullScreen::pageEntered()
+{
+    m_pageAsked = true;
+    // Escape and F11 must reach this before the window's keys and the page.
+    qApp->installEventFilter(this);
+    showPageAlone();
+}
+
+void PageFullScreen::pageLeft()
+{
+    m_pageAsked = false;
+    qApp->removeEventFilter(this);
+    if (!m_userAsked)
+        giveWindowBack();
+}
+
+void PageFullScreen::showPageAlone()
+{
+    if (m_alone)
+        return;
+    m_alone = true;
     m_placement.save(m_window);
     m_focus = QApplication::focusWidget();
     // Everything but the page goes: the menu bar, and the client area's
@@ -42,16 +73,15 @@ void PageFullScreen::enter()
     if (m_hiddenMenuBar)
         m_hiddenMenuBar->hide();
     m_layout->setPageFillsClient(true);
-    // Escape and F11 must reach this before the window's keys and the page.
-    qApp->installEventFilter(this);
     m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
     m_view->setFocus(Qt::OtherFocusReason);
 }
 
-void PageFullScreen::restore()
+void PageFullScreen::giveWindowBack()
 {
-    m_on = false;
-    qApp->removeEventFilter(this);
+    if (!m_alone)
+        return;
+    m_alone = false;
     m_layout->setPageFillsClient(false);
     if (m_hiddenMenuBar)
         m_hiddenMenuBar->show();

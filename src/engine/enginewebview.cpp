@@ -55,6 +55,8 @@ EngineWebView::EngineWebView(WebProfile *profile, Dialogs *dialogs, QWidget *par
     m_trouble = new PageTrouble(m_view, profile->standIns(), profile->certificateExceptions());
     m_watchdog = new PageWatchdog(m_view);
     connect(m_trouble, &PageTrouble::pageStopped, this, &WebView::pageStopped);
+    connect(m_trouble, &PageTrouble::untrustedPageShown, this, &WebView::untrustedPageShown);
+    connect(m_trouble, &PageTrouble::untrustedPageLeft, this, &WebView::untrustedPageLeft);
     connect(m_watchdog, &PageWatchdog::unresponsive, this, &WebView::pageUnresponsive);
     connect(m_watchdog, &PageWatchdog::responsive, this, &WebView::pageResponsive);
 
@@ -77,6 +79,10 @@ EngineWebView::EngineWebView(WebProfile *profile, Dialogs *dialogs, QWidget *par
         else
             qCDebug(lcEngine, "a page the user opened asked to close its window");
     });
+    // A window.open that no user action started gets null, as in other
+    // browsers, so that the page can tell its window was blocked. The
+    // engine then drops the request without a word (no newWindowRequested).
+    m_view->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     // Off by default, which greys out a video's full-screen button.
     m_view->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {

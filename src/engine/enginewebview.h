@@ -40,17 +40,21 @@ class WebProfile;
 /// in new window", window.open) gets one from the window factory when a user
 /// action started the request: a main window, or a pop-up window for a
 /// window.open with window features. The new view adopts the request, so the
-/// page keeps window.opener. A request that no user action started raises
-/// popupBlocked instead, as does every request while there is no factory.
+/// page keeps window.opener. The engine refuses a request that no user
+/// action started before it gets here (window.open gives the page null,
+/// and nothing is raised); one that gets here all the same raises
+/// popupBlocked, as does every request while there is no factory.
 /// window.close() raises closeRequested only in a view that a page opened:
 /// a page the user opened cannot close the user's window.
 ///
 /// A page that cannot be shown (a bad certificate, a process that ended)
-/// gets a stand-in page of the program's own (PageTrouble). While it is up,
-/// the address events and locationURL() give the address the user asked
-/// for, never the stand-in's own. A process that ended raises pageStopped
-/// once its stand-in has loaded, after documentComplete; refresh() then
-/// reloads the page that stopped. A page that stops answering raises
+/// gets a stand-in page of the program's own (PageTrouble); a page whose
+/// certificate the user chose to pass raises untrustedPageShown at each
+/// load, and untrustedPageLeft once another page took its place. While a
+/// stand-in is up, the address events and locationURL() give the address
+/// the user asked for, never the stand-in's own. A process that ended
+/// raises pageStopped once its stand-in has loaded, after documentComplete;
+/// refresh() then reloads the page that stopped. A page that stops answering raises
 /// pageUnresponsive (PageWatchdog), and pageResponsive when it answers
 /// again or another load begins.
 /// A page's full-screen request, which the engine lets through only after a

@@ -167,7 +167,15 @@ bool PageTrouble::reloadStoppedPage()
 
 void PageTrouble::loadFinished()
 {
-    if (m_stoppedPage.isEmpty() || m_view->url() != m_stoppedPage)
+    const QUrl url = m_view->url();
+    const bool untrusted = url.scheme() == QLatin1String("https") && m_exceptions->passes(url.host());
+    if (untrusted)
+        emit untrustedPageShown(url.host());
+    else if (m_showsUntrustedPage)
+        emit untrustedPageLeft();
+    m_showsUntrustedPage = untrusted;
+
+    if (m_stoppedPage.isEmpty() || url != m_stoppedPage)
         return;
     m_stoppedPage.clear();
     emit pageStopped(m_stopReason);

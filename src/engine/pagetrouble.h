@@ -21,6 +21,10 @@ struct StandIn;
 ///   host's certificate errors from then on, for the run of the profile.
 /// - A page whose process ended gets a stand-in saying how (it crashed, was
 ///   killed, or the user stopped it), with "Reload"; so does the status bar.
+/// - A page of an https host whose certificate errors the user passed says
+///   so each time it loads (untrustedPageShown), and once it is gone
+///   (untrustedPageLeft). The engine asks about a host's bad certificate
+///   once only, so which pages it shows on trust is known by host.
 ///
 /// Commands are carried out only when clicked on the stand-in on display:
 /// no web page, frame or typed address can press them.
@@ -42,12 +46,17 @@ public:
     /// returns true; false anywhere else.
     bool reloadStoppedPage();
     /// Call when the view has told that a load finished: once the stand-in
-    /// of a page that stopped is up, says how the page stopped.
+    /// of a page that stopped is up, says how the page stopped; says
+    /// whether the page's certificate is trusted.
     void loadFinished();
 
 signals:
     /// A page's process ended; reason says how.
     void pageStopped(const QString &reason);
+    /// A page of host, whose certificate errors the user passed, has loaded.
+    void untrustedPageShown(const QString &host);
+    /// Another page took the place of one whose certificate is untrusted.
+    void untrustedPageLeft();
 
 private:
     void followNavigation(QWebEngineNavigationRequest &request);
@@ -64,4 +73,5 @@ private:
     bool m_stopping = false;   ///< stopPage() ended the renderer.
     QUrl m_stoppedPage;        ///< The stand-in of a stopped page, until it has loaded.
     QString m_stopReason;
+    bool m_showsUntrustedPage = false;
 };

@@ -74,9 +74,10 @@ void frmSplash::Form_Load(const std::function<void()> &showMainWindow)
         move(screen->geometry().center() - rect().center());
     show();
     activateWindow();
-    for (int pass = 1; pass <= StartupDelay; ++pass)
+    for (int pass = 1; pass <= StartupDelay && !m_stopped; ++pass)
         m_eventPass();
-    showMainWindow();
+    if (!m_stopped)
+        showMainWindow();
     close();
 }
 

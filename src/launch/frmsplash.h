@@ -20,6 +20,9 @@ public:
     /// The start-up sequence: show, wait StartupDelay passes, run
     /// showMainWindow, close.
     void Form_Load(const std::function<void()> &showMainWindow);
+    /// Ends the start-up sequence early, because the program ends: the wait
+    /// stops after the pass under way, and no main window is shown.
+    void stopStartUp() { m_stopped = true; }
 
     /// Replaces the one pass of processing pending events (tests count them).
     void setEventPass(std::function<void()> pass) { m_eventPass = std::move(pass); }
@@ -31,4 +34,5 @@ private:
     void Form_KeyPress();
 
     std::function<void()> m_eventPass;
+    bool m_stopped = false;
 };

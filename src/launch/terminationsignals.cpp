@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +20,9 @@ volatile std::sig_atomic_t requested = 0;
 
 void onSignal(int signal)
 {
+    // The signal may interrupt any call: what that call reads in errno
+    // next must be its own.
+    const int savedErrno = errno;
     if (requested) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
@@ -27,6 +31,7 @@ void onSignal(int signal)
     requested = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(wakeUp[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -43,6 +48,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         char byte;
         while (::read(wakeUp[1], &byte, 1) > 0) {
         }
+        m_requested = true;
         emit terminationRequested();
     });
     struct sigaction action = {};

@@ -20,9 +20,14 @@ public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
 
+    /// Whether a signal came and terminationRequested was raised for it,
+    /// for whoever was not yet listening then.
+    bool isRequested() const { return m_requested; }
+
 signals:
     void terminationRequested();
 
 private:
     QSocketNotifier *m_notifier = nullptr;
+    bool m_requested = false;
 };

@@ -109,4 +109,11 @@ signals:
     void permissionRequested(const QUrl &origin, WebView::Feature feature);
     /// The page of origin no longer waits for an answer about feature.
     void permissionRequestCanceled(const QUrl &origin, WebView::Feature feature);
+    /// A page came from host over a connection whose certificate is not
+    /// trusted, which the user chose to continue to: raised each time such
+    /// a page has loaded, a reload included.
+    void untrustedPageShown(const QString &host);
+    /// A page that is not one whose certificate is untrusted took the place
+    /// of one that is.
+    void untrustedPageLeft();
 };

@@ -4,16 +4,15 @@
 #include "ports/settingsstore.h"
 #include "ports/webview.h"
 #include "search/enginecatalogue.h"
+#include "search/searchlineedit.h"
 #include "search/searchlog.h"
 #include "settings/settingskeys.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace SK = SettingsKeys;
 
-SearchBox::SearchBox(QLineEdit *Text1, QPushButton *Command1, DefaultButton *defaultButton, WebView *view,
+SearchBox::SearchBox(SearchLineEdit *Text1, QPushButton *Command1, DefaultButton *defaultButton, WebView *view,
                      SettingsStore *store, QObject *parent)
     : QObject(parent)
     , m_text(Text1)
@@ -23,7 +22,11 @@ SearchBox::SearchBox(QLineEdit *Text1, QPushButton *Command1, DefaultButton *def
     , m_store(store)
 {
     connect(m_search, &QPushButton::clicked, this, &SearchBox::Command1_Click);
-    m_text->installEventFilter(this);
+    connect(m_text, &SearchLineEdit::focusEntered, this, &SearchBox::Text1_GotFocus);
+    connect(m_text, &SearchLineEdit::keyPressed, this, &SearchBox::Text1_KeyPress);
+    // Qt sends Enter to a default button only inside dialogs, so the window
+    // routes it: the key press made Search the default button.
+    connect(m_text, &SearchLineEdit::enterPressed, m_search, &QPushButton::click);
 }
 
 void SearchBox::restoreTooltip()
@@ -51,23 +54,4 @@ void SearchBox::Text1_GotFocus()
 void SearchBox::Text1_KeyPress()
 {
     m_defaultButton->give(m_search);
-}
-
-bool SearchBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_text)
-        return false;
-    if (event->type() == QEvent::FocusIn) {
-        Text1_GotFocus();
-    } else if (event->type() == QEvent::KeyPress) {
-        Text1_KeyPress();
-        // Qt sends Enter to a default button only inside dialogs, so the
-        // window routes it: the key press made Search the default button.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_search->click();
-            return true;
-        }
-    }
-    return false;
 }

@@ -3,21 +3,22 @@
 #include <QObject>
 
 class DefaultButton;
-class QLineEdit;
 class QPushButton;
+class SearchLineEdit;
 class SettingsStore;
 class WebView;
 
 /// The search row: the search box Text1 and its button Command1 send the
 /// box's text to the stored engine. While the search box has the focus,
 /// Command1 holds the window's default-button role and Enter searches.
+/// Text1 reports its keys and focus (SearchLineEdit); this acts on them.
 class SearchBox : public QObject
 {
     Q_OBJECT
 public:
     /// Serves Text1 and Command1, which takes the window's default-button
     /// role from defaultButton while the box is in use.
-    SearchBox(QLineEdit *Text1, QPushButton *Command1, DefaultButton *defaultButton, WebView *view,
+    SearchBox(SearchLineEdit *Text1, QPushButton *Command1, DefaultButton *defaultButton, WebView *view,
               SettingsStore *store, QObject *parent);
 
     /// Gives the search button its start tooltip: the stored home page.
@@ -30,11 +31,8 @@ public:
     /// A key was pressed in the search box: Command1 becomes the default button.
     void Text1_KeyPress();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QLineEdit *m_text;
+    SearchLineEdit *m_text;
     QPushButton *m_search;
     DefaultButton *m_defaultButton;
     WebView *m_view;

@@ -1,6 +1,7 @@
 #include "browser/pagebar.h"
 #include "enginetest.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -56,6 +57,7 @@ private slots:
     void badCertificateIsRefusedWithAPageSayingWhy();
     void onlyAClickOnTheStandInContinues();
     void continueOpensTheSiteForTheRun();
+    void untrustedPageIsSaidWhileItShows();
     void killedRendererShowsTheStoppedPageAndReloads();
     void hungPageIsStoppedFromTheBar();
 
@@ -191,6 +193,10 @@ void tst_PageTrouble::continueOpensTheSiteForTheRun()
     QCOMPARE(m_view->locationURL(), secret);
     QCOMPARE(addressBox(), secret);
     QVERIFY(m_tls.requestedUrls().contains(secret));
+    // The window says that the page on display is unsafe.
+    QTRY_COMPARE(m_fixture->window->pageBar()->message()->text(),
+                 QStringLiteral("127.0.0.1: this page's certificate is not trusted"));
+    QVERIFY(m_fixture->window->pageBar()->isVisible());
 
     // The stand-in became the site's entry: Back leads to the page before.
     QCOMPARE(m_view->engineView()->history()->count(), 2);
@@ -200,6 +206,26 @@ void tst_PageTrouble::continueOpensTheSiteForTheRun()
     QVERIFY(loadBy(m_view, [this] { m_view->goBack(); }));
     QVERIFY(loadBy(m_view, [this] { m_view->goBack(); }));
     QCOMPARE(m_view->locationURL(), card);
+}
+
+void tst_PageTrouble::untrustedPageIsSaidWhileItShows()
+{
+    // Regression: after "Continue to <host> (unsafe)" nothing in the
+    // window said that the page was unsafe.
+    PageBar *bar = m_fixture->window->pageBar();
+    QVERIFY(bar->isHidden()); // a plain http page
+    const QString secret = m_tls.url(QStringLiteral("/secret.html")).toString();
+    QVERIFY(load(secret));
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->message()->text(), QStringLiteral("127.0.0.1: this page's certificate is not trusted"));
+    QCOMPARE(bar->findChildren<QPushButton *>(), QList<QPushButton *>()); // only ×
+
+    bar->findChild<QAbstractButton *>(QStringLiteral("pageBarClose"))->click();
+    QVERIFY(bar->isHidden());
+    QVERIFY(loadBy(m_view, [this] { m_view->refresh(); }));
+    QTRY_VERIFY(bar->isVisible()); // back with the page, reloaded
+    QVERIFY(load(m_pages.url(QStringLiteral("/card.html")).toString()));
+    QTRY_VERIFY(bar->isHidden());
 }
 
 void tst_PageTrouble::killedRendererShowsTheStoppedPageAndReloads()

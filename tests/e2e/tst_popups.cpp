@@ -68,8 +68,8 @@ bool clickTarget(EngineWebView *view, const std::function<bool()> &done)
 
 /// Windows that pages ask for, on the real engine with the program's own
 /// composition root: a new main window for a user's click, a small pop-up
-/// window for a window.open with window features, nothing for a page that
-/// asks by itself.
+/// window for a window.open with window features, nothing (and null for
+/// window.open) for a page that asks by itself.
 class tst_Popups : public QObject
 {
     Q_OBJECT
@@ -86,7 +86,7 @@ private slots:
     void userStartedRequestOpensAMainWindowKeepingTheOpener_data();
     void userStartedRequestOpensAMainWindowKeepingTheOpener();
     void signInPopupReportsToItsOpenerAndCloses();
-    void requestWithoutAUserActionIsBlocked();
+    void requestWithoutAUserActionGetsNull();
     void pageCannotCloseAWindowTheUserOpened();
     void contextMenuOffersANewWindowAndNoTabs();
     void questionOfAPageBehindComesUpOverItsWindow_data();
@@ -130,7 +130,8 @@ void tst_Popups::initTestCase()
                     htmlPage("Sign in", "<script>function signIn() { window.opener.postMessage('signed-in', '*'); "
                                         "window.close(); }</script><button onclick=\"signIn()\">Sign in</button>"));
     m_pages.setPage(QStringLiteral("/pushy.html"),
-                    htmlPage("Pushy", "<script>addEventListener('load', () => window.open('/advert.html'));</script>"));
+                    htmlPage("Pushy", "<script>addEventListener('load', () => { window.advert = "
+                                      "window.open('/advert.html'); });</script>"));
     m_pages.setPage(QStringLiteral("/advert.html"), htmlPage("Advert"));
     // A type the engine cannot show: it asks for a download.
     m_pages.setPage(QStringLiteral("/files/card.bin"), "fight card", "application/octet-stream");
@@ -224,23 +225,22 @@ void tst_Popups::signInPopupReportsToItsOpenerAndCloses()
     QVERIFY(window->isVisible());
 }
 
-void tst_Popups::requestWithoutAUserActionIsBlocked()
+void tst_Popups::requestWithoutAUserActionGetsNull()
 {
+    // Regression: a blocked window.open handed the page a window that led
+    // nowhere, so a site could not tell the user its pop-up was blocked.
     frmBrowser *window = start("/pushy.html", "Pushy");
     QVERIFY(window);
-    const QString advert = m_pages.url(QStringLiteral("/advert.html")).toString();
-    // The notice outlasts the end of the load that made the request.
-    QTRY_COMPARE_WITH_TIMEOUT(window->controls().panel(2)->text(), QStringLiteral("Pop-up blocked: ") + advert,
-                              20000);
-    QCOMPARE(window->controls().panel(1)->text(), QStringLiteral("Got it"));
-    // The same from a script run later, with no click.
-    window->controls().panel(2)->clear();
-    evaluateOn(viewOf(window), QStringLiteral("window.open('/advert.html', 'ad', 'width=200,height=200'); true"));
-    QTRY_COMPARE_WITH_TIMEOUT(window->controls().panel(2)->text(), QStringLiteral("Pop-up blocked: ") + advert,
-                              20000);
+    EngineWebView *view = viewOf(window);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluateOn(view, QStringLiteral("window.advert === null")).toBool(), true, 20000);
+    // The same from a script run later, with no click, for a pop-up window too.
+    QCOMPARE(evaluateOn(view, QStringLiteral("window.open('/advert.html', 'ad', 'width=200,height=200') === null"))
+                 .toBool(),
+             true);
+    QCOMPARE(evaluateOn(view, QStringLiteral("window.open('/advert.html') === null")).toBool(), true);
     QCOMPARE(m_browser->windows().windows().size(), 1);
     QCOMPARE(popups().size(), 0);
-    QVERIFY(!m_pages.requestedUrls().contains(advert));
+    QVERIFY(!m_pages.requestedUrls().contains(m_pages.url(QStringLiteral("/advert.html")).toString()));
 }
 
 void tst_Popups::pageCannotCloseAWindowTheUserOpened()

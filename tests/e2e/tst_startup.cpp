@@ -65,6 +65,8 @@ void tst_Startup::freshProfileOpensOnTheStartPage()
     frmBrowser *window = browser.showMainWindow();
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Brawlscope - Brawlscope Start Page"), 20000);
     QCOMPARE(window->controls().Combo1->currentText(), SettingsKeys::DefaultHomeAddress);
+    // The page has the keys, never the search box's hint.
+    QTRY_VERIFY(window->controls().WebBrowser1->isAncestorOf(QApplication::focusWidget()));
     QVERIFY2(m_proxy->requestedUrls().isEmpty(), qPrintable(m_proxy->requestedUrls().join(QLatin1Char(' '))));
     // The load reads and never writes: a fresh start leaves no settings file.
     QVERIFY(!QFile::exists(IniSettingsStore::defaultFilePath()));

@@ -60,6 +60,8 @@ HandlerFixture::HandlerFixture(const QHash<QString, QString> &seed)
     store.values = seed;
     window = std::make_unique<frmBrowser>(BrowserPorts{view, &store, &dialogs, &companion, &shell});
     window->show();
+    // Without a window manager (a bare X server) nobody else activates it.
+    window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("main window was not activated");
     QTRY_VERIFY(!view->calls.isEmpty()); // the home page, at first activation

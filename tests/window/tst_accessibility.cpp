@@ -1,8 +1,10 @@
 #include "about/frmabout.h"
+#include "browser/pagebar.h"
 #include "dialogs/qtdialogs.h"
 #include "launch/frmsplash.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -233,8 +235,8 @@ private slots:
     void everyInputIsReachableByTab();
     void everyWindowIsAnnouncedAsAWindowByItsCaption_data() { windows(); }
     void everyWindowIsAnnouncedAsAWindowByItsCaption();
-    void toolbarButtonsWorkFromTheKeyboard_data();
-    void toolbarButtonsWorkFromTheKeyboard();
+    void buttonsWorkFromTheKeyboard_data();
+    void buttonsWorkFromTheKeyboard();
     void keyOnAFocusedControl_data();
     void keyOnAFocusedControl();
 
@@ -293,27 +295,75 @@ void tst_Accessibility::everyWindowIsAnnouncedAsAWindowByItsCaption()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard_data()
+void tst_Accessibility::buttonsWorkFromTheKeyboard_data()
 {
+    QTest::addColumn<QString>("question"); // what the page asks first: nothing, "permission" or "unresponsive"
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("call");
-    QTest::newRow("stop") << "stop" << "stop";
-    QTest::newRow("refresh") << "refresh" << "refresh";
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("calls");
+    struct Button
+    {
+        QString name;
+        QString question;
+        QString button;
+        QStringList calls;
+    };
+    QList<Button> buttons{
+        {"Back", {}, "back", {"goBack"}},
+        {"Forward", {}, "forward", {"goForward"}},
+        {"Stop", {}, "stop", {"stop"}},
+        {"Refresh", {}, "refresh", {"refresh"}},
+        {"Home", {}, "home", {"navigate http://127.0.0.1/home"}},
+    };
+    const char *const favourites[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    for (int slot = 1; slot <= 10; ++slot) {
+        buttons.append({QStringLiteral("favourite %1").arg(slot), {}, QString::fromLatin1(favourites[slot - 1]),
+                        {QStringLiteral("navigate http://127.0.0.1/favourite/%1").arg(slot)}});
+    }
+    buttons += {
+        {"Allow", "permission", "pageBarButton0", {"setPermission http://127.0.0.1:8000 Notifications granted"}},
+        {"Deny", "permission", "pageBarButton1", {"setPermission http://127.0.0.1:8000 Notifications denied"}},
+        {"Close the question", "permission", "pageBarClose", {}},
+        {"Wait", "unresponsive", "pageBarButton0", {}},
+        {"Stop page", "unresponsive", "pageBarButton1", {"stopPage"}},
+    };
+    const std::pair<const char *, Qt::Key> keys[] = {
+        {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
+    for (const Button &button : std::as_const(buttons)) {
+        for (const auto &[keyName, key] : keys) {
+            QTest::addRow("%s on %s", keyName, qPrintable(button.name))
+                << button.question << button.button << int(key) << button.calls;
+        }
+    }
 }
 
-void tst_Accessibility::toolbarButtonsWorkFromTheKeyboard()
+void tst_Accessibility::buttonsWorkFromTheKeyboard()
 {
+    // Regression: Enter did nothing on a focused toolbar or page-bar
+    // button; only Space pressed it.
+    QFETCH(QString, question);
     QFETCH(QString, button);
-    QFETCH(QString, call);
-
-    // Reached by Tab, a toolbar button must also do its work on Space.
-    HandlerFixture fixture;
-    auto *focused = fixture.controls().Toolbar1->findChild<QWidget *>(button);
-    QVERIFY(focused);
+    QFETCH(int, key);
+    QFETCH(QStringList, calls);
+    QHash<QString, QString> seed{{QStringLiteral("Home/Address"), QStringLiteral("http://127.0.0.1/home")}};
+    for (int slot = 1; slot <= 10; ++slot)
+        seed.insert(QStringLiteral("Home/Address%1").arg(slot), QStringLiteral("http://127.0.0.1/favourite/%1").arg(slot));
+    HandlerFixture fixture(seed);
+    PageBar *bar = fixture.window->pageBar();
+    if (question == QLatin1String("permission"))
+        emit fixture.view->permissionRequested(QUrl(QStringLiteral("http://127.0.0.1:8000")), WebView::Notifications);
+    else if (question == QLatin1String("unresponsive"))
+        emit fixture.view->pageUnresponsive();
+    auto *focused = fixture.window->findChild<QAbstractButton *>(button);
+    QVERIFY2(focused, qPrintable(button));
     focused->setFocus(Qt::TabFocusReason);
     QVERIFY(focused->hasFocus());
-    QTest::keyClick(focused, Qt::Key_Space);
-    QCOMPARE(fixture.view->calls, QStringList{call});
+
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(fixture.view->calls, calls);
+    // Every button of the bar answers, or closes the question.
+    if (!question.isEmpty())
+        QVERIFY(bar->isHidden());
 }
 
 void tst_Accessibility::keyOnAFocusedControl_data()

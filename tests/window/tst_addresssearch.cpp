@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 using Seed = QHash<QString, QString>;
 
@@ -56,6 +58,8 @@ private slots:
     void hiddenPhraseOnlyAnswers();
     void refusedAddressIsNeitherListedNorRemembered();
     void pickingAnEntryVisitsItAgain();
+    void dropReplacesTheTextAndSurfs_data();
+    void dropReplacesTheTextAndSurfs();
     void leavingTheBoxNeverSurfs();
     void wheelOverTheClosedBoxNeverSurfs_data();
     void wheelOverTheClosedBoxNeverSurfs();
@@ -141,6 +145,58 @@ void tst_AddressSearch::pickingAnEntryVisitsItAgain()
     QCOMPARE(fixture.view->calls, QStringList{"navigate http://www.sherdog.com/"});
     QCOMPARE(entries(c.Combo1), (QStringList{"http://www.sherdog.com/", "http://www.sherdog.com/"}));
     QCOMPARE(fixture.store.writes, (QStringList{"MRURL/0=http://www.sherdog.com/", "cbocount/count=0"}));
+}
+
+void tst_AddressSearch::dropReplacesTheTextAndSurfs_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("surfed");
+    QTest::newRow("a link from a page, with its words")
+        << QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8800/card2.html"))}
+        << "Fight card link (page two)" << "http://127.0.0.1:8800/card2.html";
+    QTest::newRow("a file") << QList<QUrl>{QUrl(QStringLiteral("file:///home/fan/card.html"))} << QString()
+                            << "file:///home/fan/card.html";
+    QTest::newRow("an address as text") << QList<QUrl>{} << " http://www.sherdog.com/\n"
+                                        << "http://www.sherdog.com/";
+    // As in the peers, words go where typed words would.
+    QTest::newRow("words on two lines") << QList<QUrl>{} << "ufc 300\nmain card" << "ufc 300 main card";
+}
+
+void tst_AddressSearch::dropReplacesTheTextAndSurfs()
+{
+    // Regression: a dropped link's words went into the middle of the
+    // address shown ("http://127.0.0.1:880Fight card link (page two)0/…"),
+    // and nothing was visited.
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(QString, surfed);
+    HandlerFixture fixture;
+    const BrowserControls &c = fixture.controls();
+    c.Combo1->setEditText(PageOne);
+    c.Text1->setFocus(); // the search box in use: Search holds the default role
+    QTRY_COMPARE(defaultButton(c), QStringLiteral("Search"));
+    QMimeData data;
+    data.setUrls(urls);
+    if (!text.isNull())
+        data.setText(text);
+
+    // Dropped on the middle of the text, through the window as a drag from
+    // outside arrives.
+    QWindow *window = fixture.window->windowHandle();
+    const QPoint where = c.Combo1->lineEdit()->mapTo(fixture.window.get(), c.Combo1->lineEdit()->rect().center());
+    QDragEnterEvent enter(where, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    QVERIFY(drop.isAccepted());
+
+    QCOMPARE(c.Combo1->currentText(), surfed);
+    QCOMPARE(fixture.view->calls, QStringList{QStringLiteral("navigate ") + surfed});
+    QCOMPARE(entries(c.Combo1).constLast(), surfed);
+    QCOMPARE(fixture.store.writes, (QStringList{QStringLiteral("MRURL/0=") + surfed, "cbocount/count=0"}));
+    QCOMPARE(defaultButton(c), QStringLiteral("Surf"));
 }
 
 void tst_AddressSearch::leavingTheBoxNeverSurfs()

@@ -29,6 +29,7 @@ private slots:
     void barIsNamedAndUsableByKeyboard();
     void tabGoesThroughTheBarBeforeThePage();
     void barsLayThePageOutClearOfThem();
+    void untrustedPageIsSaidWhileItShows();
 };
 
 void tst_PageBar::questionsComeOneAtATimeAndGetTheirAnswer()
@@ -142,6 +143,27 @@ void tst_PageBar::barsLayThePageOutClearOfThem()
     pageBar.withdraw(QStringLiteral("a"));
     findBar.closeBar();
     QCOMPARE(view->contentsRect(), view->rect());
+}
+
+void tst_PageBar::untrustedPageIsSaidWhileItShows()
+{
+    // Regression: after the user continued to a site with a bad
+    // certificate, nothing in the window said that its page was unsafe.
+    HandlerFixture f;
+    PageBar &bar = *f.window->pageBar();
+    emit f.view->untrustedPageShown(QStringLiteral("127.0.0.1"));
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.message()->text(), QStringLiteral("127.0.0.1: this page's certificate is not trusted"));
+    QCOMPARE(bar.findChildren<QPushButton *>(), QList<QPushButton *>()); // nothing to answer, only ×
+
+    bar.findChild<QWidget *>(QStringLiteral("pageBarClose"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(bar.isHidden());
+    emit f.view->untrustedPageShown(QStringLiteral("127.0.0.1")); // reloaded: said again
+    QVERIFY(bar.isVisible());
+    emit f.view->untrustedPageLeft();
+    QVERIFY(bar.isHidden());
+    QVERIFY(f.view->calls.isEmpty());
 }
 
 QTEST_MAIN(tst_PageBar)

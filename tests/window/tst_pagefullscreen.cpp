@@ -39,7 +39,8 @@ QString layout(const frmBrowser &window)
 
 } // namespace
 
-/// A page going full screen on the window's fake view, and coming back.
+/// The page alone on the screen, at the page's request (on the window's
+/// fake view) or the user's (F11), and the window coming back.
 class tst_PageFullScreen : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ class tst_PageFullScreen : public QObject
 private slots:
     void pageFillsTheScreenAndTheWindowComesBackAsItWas_data();
     void pageFillsTheScreenAndTheWindowComesBackAsItWas();
+    void f11ShowsThePageAloneAndF11GivesTheWindowBack_data();
+    void f11ShowsThePageAloneAndF11GivesTheWindowBack();
 };
 
 void tst_PageFullScreen::pageFillsTheScreenAndTheWindowComesBackAsItWas_data()
@@ -76,9 +79,10 @@ void tst_PageFullScreen::pageFillsTheScreenAndTheWindowComesBackAsItWas()
     // The window takes the screen's size after its state, and only then is as it is.
     if (start != QLatin1String("normal"))
         QTRY_VERIFY(window.width() <= window.screen()->size().width());
-    QComboBox *addressBox = f.controls().Combo1;
-    addressBox->setFocus();
-    QTRY_VERIFY(addressBox->hasFocus());
+    // After F11 the page alone holds the focus.
+    QWidget *focused = start == QLatin1String("F11") ? static_cast<QWidget *>(f.view) : f.controls().Combo1;
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
     const QString before = layout(window);
     emit f.view->downloadBegin(); // a load runs: Escape must not stop it
 
@@ -97,7 +101,7 @@ void tst_PageFullScreen::pageFillsTheScreenAndTheWindowComesBackAsItWas()
     QCOMPARE(f.view->calls, leaveKey ? QStringList{QStringLiteral("exitFullScreen")} : QStringList());
     QVERIFY(!f.window->pageFullScreen()->isOn());
     QTRY_COMPARE(layout(window), before);
-    QVERIFY(addressBox->hasFocus());
+    QVERIFY(focused->hasFocus());
 
     // Once back, Escape is Stop again and F11 the window's full screen.
     f.view->calls.clear();
@@ -106,6 +110,48 @@ void tst_PageFullScreen::pageFillsTheScreenAndTheWindowComesBackAsItWas()
     QCOMPARE(f.view->calls, QStringList{QStringLiteral("stop")});
     QTest::keyClick(f.view, Qt::Key_F11);
     QTRY_COMPARE(window.isFullScreen(), start != QLatin1String("F11"));
+}
+
+void tst_PageFullScreen::f11ShowsThePageAloneAndF11GivesTheWindowBack_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void tst_PageFullScreen::f11ShowsThePageAloneAndF11GivesTheWindowBack()
+{
+    // Regression: F11 kept the menus, the toolbar, the site tabs and the
+    // status bar around the page.
+    QFETCH(bool, maximised);
+    HandlerFixture f;
+    frmBrowser &window = *f.window;
+    if (maximised) {
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        QTRY_VERIFY(window.width() <= window.screen()->size().width());
+    }
+    QComboBox *addressBox = f.controls().Combo1;
+    addressBox->setFocus();
+    QTRY_VERIFY(addressBox->hasFocus());
+    const QString before = layout(window);
+
+    QTest::keyClick(addressBox, Qt::Key_F11);
+    QTRY_VERIFY(window.isFullScreen());
+    QCOMPARE(shownControls(window), QStringList{QStringLiteral("Picture1")});
+    QTRY_COMPARE(QRect(f.view->mapTo(&window, QPoint()), f.view->size()), window.rect());
+    QVERIFY(f.view->hasFocus());
+    QVERIFY(!f.window->pageFullScreen()->isOn()); // the page asked nothing
+    // Escape stays the page's: it stops a load and keeps the page alone.
+    emit f.view->downloadBegin();
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    QCOMPARE(f.view->calls, QStringList{QStringLiteral("stop")});
+    QVERIFY(window.isFullScreen());
+
+    QTest::keyClick(f.view, Qt::Key_F11);
+    QTRY_COMPARE(layout(window), before);
+    QVERIFY(addressBox->hasFocus());
+    QCOMPARE(f.view->calls, QStringList{QStringLiteral("stop")});
 }
 
 QTEST_MAIN(tst_PageFullScreen)

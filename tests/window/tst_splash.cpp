@@ -1,7 +1,12 @@
 #include "launch/frmsplash.h"
+#include "launch/programrun.h"
+#include "launch/terminationsignals.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 class tst_Splash : public QObject
 {
@@ -13,6 +18,7 @@ private slots:
     void characterKeyClosesAtOnceButMainWaits();
     void otherKeysAndClicksDoNothing_data();
     void otherKeysAndClicksDoNothing();
+    void goneOnceTheProgramRuns();
 };
 
 void tst_Splash::design()
@@ -100,6 +106,27 @@ void tst_Splash::otherKeysAndClicksDoNothing()
     else
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(150, 20));
     QCOMPARE(splash.isVisible(), !closes);
+}
+
+void tst_Splash::goneOnceTheProgramRuns()
+{
+    // Regression: once hidden, the splash stayed for the whole run, an
+    // invisible frame in the accessibility tree.
+    TerminationSignals termination;
+    auto splash = std::make_unique<frmSplash>();
+    splash->setEventPass([] {});
+    const QPointer<frmSplash> shown = splash.get();
+    QWidget main;
+    bool goneWhileRunning = false;
+    const int code = runProgram(termination, std::move(splash), [&] {
+        main.show();
+        QTimer::singleShot(100, &main, [&] {
+            goneWhileRunning = !shown && QApplication::topLevelWidgets() == QWidgetList{&main};
+            QCoreApplication::exit(7);
+        });
+    });
+    QCOMPARE(code, 7);
+    QVERIFY(goneWhileRunning);
 }
 
 QTEST_MAIN(tst_Splash)

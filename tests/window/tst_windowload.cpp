@@ -53,6 +53,7 @@ private slots:
     void centresAboveTheMiddle();
     void siteTabs();
     void homePageOpensOnceAtFirstActivation();
+    void startsOnThePageWithSurfTheDefault();
     void tabAndSiteCommandsNavigate_data();
     void tabAndSiteCommandsNavigate();
     void onlyALeftClickSelectsATab();
@@ -260,6 +261,26 @@ void tst_WindowLoad::homePageOpensOnceAtFirstActivation()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(fixture.view->calls, home);
+}
+
+void tst_WindowLoad::startsOnThePageWithSurfTheDefault()
+{
+    // Regression: the window started in the search box with Search the
+    // default button, and keys typed at once went after its hint.
+    WindowFixture fixture;
+    frmBrowser &window = fixture.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const BrowserControls &c = window.controls();
+    QCOMPARE(QApplication::focusWidget(), fixture.view);
+    QCOMPARE(c.Text1->cursorPosition(), 0); // the hint shows from its start
+    QVERIFY(c.Command2->isDefault());
+    QVERIFY(!c.Command1->isDefault());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(c.Text1->text(), QStringLiteral("Enter your search keyword here"));
+    QVERIFY(c.Command2->isDefault());
+    QCOMPARE(fixture.view->calls, QStringList{QStringLiteral("navigate ") + SettingsKeys::DefaultHomeAddress});
 }
 
 void tst_WindowLoad::tabAndSiteCommandsNavigate_data()
